@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace meta {
+
+/// Lists the classes that data can name, and the run-on-load hooks.
+void Register(engine::Registry& registry);
+
+}  // namespace meta

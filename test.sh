@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets the machine up, checks formatting and layering, and runs every test in both presets.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/setup.sh
+tools/format.sh --check
+tools/check-layers.sh
+
+for preset in release sanitize; do
+    cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs whichever packages of packages.txt are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+for package in $(grep -v '^#' packages.txt); do
+    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+        missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+as_root=()
+echo "Installing missing packages: ${missing[*]}"
+if ((EUID != 0)); then
+    echo "That needs root, so it goes through sudo."
+    as_root=(sudo)
+fi
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install --yes --no-install-recommends "${missing[@]}"
