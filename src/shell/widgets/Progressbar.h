@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace shell {
+
+/// A bar of points out of a maximum, which hides when none are left.
+class Progressbar : public engine::Component {
+public:
+    /// For SetupProgressbar: as many points as the maximum.
+    static constexpr float kFull = -1.0f;
+
+    static void Describe(engine::Type<Progressbar>& type);
+
+    /// Does nothing at all unless the maximum differs from the one it has.
+    void SetupProgressbar(float maxPoints, float curPoints = kFull);
+    void UpdateProgressbar(float points);
+
+private:
+    engine::Ref<engine::Image> _bar;
+    engine::Ref<engine::Object> _barBg;
+    float _maxPoints = 0.0f;
+    float _curPoints = 0.0f;
+};
+
+}  // namespace shell
