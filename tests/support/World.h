@@ -24,7 +24,8 @@ public:
     explicit World(void (*registerMore)(engine::Registry&) = nullptr);
     ~World();
 
-    /// Puts a YAML file into the store, hiding the project's file at that path: "Configs/SaveConfig".
+    /// Puts a YAML file into the store, hiding the project's file at that path:
+    /// "Configs/SaveConfig".
     void Write(std::string_view path, std::string_view yaml);
 
     /// Makes an object from the text of a template.

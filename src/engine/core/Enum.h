@@ -8,9 +8,9 @@
 
 /// Gives an enumeration's members their names, for data, saves and the event bus. Goes in the
 /// enumeration's namespace: `ENGINE_ENUM_NAMES(Team, Player, Enemy, Neitral)`.
-#define ENGINE_ENUM_NAMES(Enum, ...)                                          \
-    [[maybe_unused]] constexpr auto DescribeEnum(Enum) {                      \
-        using enum Enum;                                                      \
+#define ENGINE_ENUM_NAMES(Enum, ...)                                         \
+    [[maybe_unused]] constexpr auto DescribeEnum(Enum) {                     \
+        using enum Enum;                                                     \
         return ::engine::detail::MakeEnumMembers(#__VA_ARGS__, __VA_ARGS__); \
     }
 

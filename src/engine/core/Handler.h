@@ -27,8 +27,8 @@ public:
     Handler(std::nullptr_t) {}
 
     template <class Target, class Class, class Method>
-    requires std::is_function_v<Method> && std::invocable<Method Class::*, Class*, Args...>
-    Handler(Target* target, Method Class::*method)
+    requires std::is_function_v<Method> && std::invocable<Method Class::*, Class*, Args...> Handler(
+        Target* target, Method Class::*method)
         : _call(&CallMethod<Class, Method Class::*>),
           _target(static_cast<Class*>(target)),
           _operation(method) {

@@ -47,11 +47,11 @@ struct PlainCodec {
 };
 
 /// Declares the codec of a plain value; its Read and Write are then defined in one source file.
-#define ENGINE_PLAIN_CODEC(V)                                        \
-    template <>                                                      \
-    struct Codec<V> : PlainCodec<V> {                                \
+#define ENGINE_PLAIN_CODEC(V)                                         \
+    template <>                                                       \
+    struct Codec<V> : PlainCodec<V> {                                 \
         static void Read(V& value, const Node& node, Linker& linker); \
-        static Node Write(const V& value);                           \
+        static Node Write(const V& value);                            \
     }
 
 ENGINE_PLAIN_CODEC(bool);
@@ -216,7 +216,8 @@ const ValueType& ValueTypeOf() {
     static const ValueType type{
         typeid(V),
         [] {
-            return std::shared_ptr<void>(new V(), +[](void* value) { delete static_cast<V*>(value); });
+            return std::shared_ptr<void>(
+                new V(), +[](void* value) { delete static_cast<V*>(value); });
         },
         [](void* value, const Node& node, Linker& linker) {
             Codec<V>::Read(*static_cast<V*>(value), node, linker);

@@ -26,7 +26,8 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : _info(info) {}
 
-    /// The dotted prefix of the full name, which messages print and which tells twins apart in data.
+    /// The dotted prefix of the full name, which messages print and which tells twins apart in
+    /// data.
     void Namespace(std::string_view dotted) {
         _info.fullName = std::string(dotted) + "." + _info.name;
     }

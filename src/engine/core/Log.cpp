@@ -1,0 +1,56 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/Global.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+    LogLevel level = LogLevel::Warning;
+    bool echo = true;
+    Event<LogLevel, std::string_view> written;
+};
+
+Global<LogState> state;
+
+}  // namespace
+
+void Log::Exception(const std::exception& error, const Managed* context) {
+    if (context != nullptr) {
+        Error("{}: {}", context->Label(), error.what());
+    } else {
+        Error("{}", error.what());
+    }
+}
+
+LogLevel Log::Level() {
+    return state->level;
+}
+
+void Log::SetLevel(LogLevel level) {
+    state->level = level;
+}
+
+void Log::SetEchoToTerminal(bool echo) {
+    state->echo = echo;
+}
+
+Event<LogLevel, std::string_view>& Log::Written() {
+    return state->written;
+}
+
+void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    if (level < state->level) {
+        return;
+    }
+    const std::string line = fmt::vformat(format, args);
+    if (state->echo && level != LogLevel::Info) {
+        std::fprintf(stderr, "%s: %s\n", level == LogLevel::Error ? "error" : "warning",
+                     line.c_str());
+    }
+    state->written.Invoke(level, line);
+}
+
+}  // namespace engine
