@@ -23,7 +23,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void OnDied(engine::Ref<combat::Damageable> damageable);
+    void OnDied(combat::Damageable& damageable);
 };
 
 }  // namespace shell

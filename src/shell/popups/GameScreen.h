@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/events/EventDisposal.h"
+#include "shell/NewestInstance.h"
+#include "shell/popups/BaseScreen.h"
+
+namespace meta {
+class CurrencyReward;
+}
+
+namespace shell {
+
+/// The game scene's screen. It answers the level cycle's requests with popups, and ties each
+/// popup's closing to the next step: start -> play, win -> upgrade, unlock -> next level.
+class GameScreen : public BaseScreen, public NewestInstance<GameScreen> {
+public:
+    static void Describe(engine::Type<GameScreen>& type);
+
+    /// On a tutorial level there is no popup, and play begins within the call.
+    void OpenStartGame();
+    void OpenLosePopup();
+    void OpenWinPopup(const meta::CurrencyReward& reward);
+    void OpenUpgradePopup();
+    void Settings();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    foundation::EventDisposal _disposable;
+};
+
+}  // namespace shell
