@@ -13,6 +13,9 @@ class AudioSource : public Component {
 public:
     static void Describe(Type<AudioSource>& type);
 
+    /// Those that are active and enabled, oldest first.
+    static std::span<const Ref<AudioSource>> AllEnabled();
+
     Ref<AudioClip> Clip() const { return _clip; }
     /// Another clip stops the one that is playing.
     void SetClip(Ref<AudioClip> clip);

@@ -33,6 +33,8 @@ public:
     /// The lines that were run, oldest first, with no line twice in a row.
     static std::span<const std::string> History();
 
+    /// Adds to the output, a line at a time.
+    static void Print(LogLevel level, std::string_view text);
     /// The latest of the lines run, their results and the log, oldest first. While a command runs,
     /// the log's Info lines are let through.
     static const std::deque<Line>& Output();
