@@ -49,6 +49,7 @@ public:
     static void InvalidateLayout(const Component& component);
 
     bool IsInWorld() const { return _space == CanvasSpace::World; }
+    int Order() const { return _order; }
     /// Whether things of the scene hide a world canvas that is behind them.
     bool IsOccluded() const { return _occluded; }
     /// In local space.
@@ -76,13 +77,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void FitScreen();
+    void FitArea();
     void Collect(Transform& transform, int parent);
     void LayOut();
 
     CanvasSpace _space = CanvasSpace::Screen;
     int _order = 0;  ///< Higher is in front. Screen canvases are in front of all world canvases.
-    bool _occluded = false;
+    bool _occluded = true;
     Ref<Camera> _eventCamera;
 
     Rect _area;

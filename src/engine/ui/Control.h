@@ -16,7 +16,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     bool IsPressed() const { return _presses > 0 && _interactable; }
-    /// With 1 it has no pressed look at all.
+    /// With 1 it looks the same whether pressed, interactable or not.
     float PressedScale() const { return _pressedScale; }
 
 protected:

@@ -19,7 +19,8 @@ enum class FillMethod {
 };
 ENGINE_ENUM_NAMES(FillMethod, None, Horizontal, Vertical, Radial180, Radial360)
 
-/// A sprite, or without one a panel: a rounded rectangle with a gradient and a border.
+/// A sprite, sliced if it has a border; or without one a panel: a rounded rectangle with a gradient
+/// and a border.
 class Image final : public Graphic {
 public:
     Image() : Graphic(true) {}
@@ -37,12 +38,12 @@ public:
     void Paint(Painter& painter, const Rect& area) const override;
 
 private:
+    void PaintLinearFill(Painter& painter, const Rect& area) const;
+    void PaintRadialFill(Painter& painter, const Rect& area) const;
     void PaintWhole(Painter& painter, const Rect& area) const;
 
     Ref<Sprite> _sprite;
-    bool _keepAspect = false;
-    /// The sprite's edges that do not stretch, in texels: left, bottom, right, top.
-    Vec4 _slice;
+    bool _keepAspect = false;  ///< Fits the sprite into the rectangle instead of stretching it.
     FillMethod _fill = FillMethod::None;
     float _fillAmount = 1.0f;
     bool _fillReversed = false;  ///< From the other end, or the other way round.

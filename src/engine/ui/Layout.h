@@ -20,7 +20,7 @@ protected:
 
 private:
     Vec2 _spacing;
-    Anchor _align = Anchor::Center;  ///< Of the whole block, and of each child in its line.
+    Anchor _align = Anchor::Center;  ///< Of the block, of each line in it, and of each child.
 };
 
 /// From left to right.

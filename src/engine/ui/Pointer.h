@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Transform;
 
 /// A finger or the mouse. Positions are screen pixels from the bottom left.
 struct PointerEvent {
     Vec2 position;
     Vec2 pressPosition;
+
+    /// The same in the local space of an object on a canvas; none when it misses its plane.
+    std::optional<PointerEvent> LocalTo(const Transform& object) const;
 };
 
 /// For a component that wants to hear of pointers. Its object's rectangle then catches touches,

@@ -22,6 +22,9 @@ public:
     void Paint(Painter& painter, const Rect& area) const override;
 
 private:
+    /// In ems.
+    float WrapWidth(Vec2 room, float size) const;
+    float FittedSize(Vec2 room) const;
     void Invalidate();
 
     std::string _text;

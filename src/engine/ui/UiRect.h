@@ -58,6 +58,7 @@ public:
 
     /// For layouts: the size asked for, and taking a place given in the parent's local space.
     Vec2 WantedSize() const;
+    bool FitsText() const { return _fitText; }
     void PlaceAt(const Rect& place);
     void AnchorIn(const Rect& parent);
 
@@ -67,6 +68,14 @@ public:
 private:
     void OnCreate() override;
     void Invalidate();
+
+    template <class Value>
+    void Change(Value& member, const Value& value) {
+        if (member != value) {
+            member = value;
+            Invalidate();
+        }
+    }
 
     Anchor _anchor = Anchor::Center;
     Vec2 _size{100.0f, 100.0f};
