@@ -4,7 +4,6 @@
 
 namespace foundation {
 
-void Register([[maybe_unused]] engine::Registry& registry) {
-}
+void Register([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace foundation

@@ -4,7 +4,6 @@
 
 namespace shell {
 
-void Register([[maybe_unused]] engine::Registry& registry) {
-}
+void Register([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace shell

@@ -48,6 +48,8 @@ protected:
     virtual CameraPose StartingPose();
 
 private:
+    static constexpr std::int64_t kNever = -2;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -66,7 +68,7 @@ private:
 
     CameraPose _pose;
     Quat _aim;
-    std::int64_t _computedFrame = -1;
+    std::int64_t _computedFrame = kNever;
     bool _hasHistory = false;
 };
 
