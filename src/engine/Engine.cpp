@@ -71,13 +71,13 @@ Engine::~Engine() {
     ShutDown();
 }
 
-void Engine::StartGame() {
+void Engine::StartGame(std::string_view scene) {
     const std::vector<std::string>& scenes = ProjectSettings::Get().scenes;
-    if (scenes.empty()) {
+    if (scene.empty() && scenes.empty()) {
         throw DataError("The project lists no scene to start in");
     }
     RunMoment(Moment::BeforeFirstScene);
-    Scenes::Load(scenes.front());
+    Scenes::Load(scene.empty() ? scenes.front() : scene);
     RunMoment(Moment::AfterFirstScene);
 }
 

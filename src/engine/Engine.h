@@ -18,8 +18,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Loads the first scene of the project's list, with the run-on-load hooks around it.
-    void StartGame();
+    /// Loads a scene, by default the first of the project's list, with the run-on-load hooks
+    /// around.
+    void StartGame(std::string_view scene = {});
 
     /// Runs one frame, `realSeconds` after the one before.
     void RunFrame(double realSeconds);

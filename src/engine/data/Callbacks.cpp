@@ -106,6 +106,12 @@ void WiredCalls::CopyFrom(const WiredCalls& source, const Remap& remap) {
     _calls = std::move(calls);
 }
 
+bool WiredCalls::Names(std::string_view operation) const {
+    return _calls && std::ranges::any_of(*_calls, [operation](const Call& call) {
+               return call.operation->name == operation;
+           });
+}
+
 void WiredCalls::Invoke(const void* argument) const {
     if (const auto calls = _calls) {
         for (const Call& call : *calls) {

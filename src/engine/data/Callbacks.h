@@ -26,6 +26,7 @@ public:
     void Invoke(const void* argument) const;
 
     std::size_t Size() const { return _calls ? _calls->size() : 0; }
+    bool Names(std::string_view operation) const;
 
 private:
     struct Call {
@@ -52,6 +53,8 @@ public:
     void RemoveHandlers() { _handlers.Clear(); }
 
     std::size_t Size() const { return _wired.Size() + _handlers.Size(); }
+    /// Whether data wired in an operation of that name, of whatever class.
+    bool IsWiredTo(std::string_view operation) const { return _wired.Names(operation); }
 
     void Invoke(Args... args) const {
         const void* argument = nullptr;
