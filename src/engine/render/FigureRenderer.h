@@ -26,6 +26,7 @@ private:
 
     /// Throws when one is missing.
     void FindBones();
+    std::span<const MeshSection> Sections() const;
     /// Null while the section is not drawn.
     const Transform* BoneOf(const MeshSection& section) const;
 

@@ -24,6 +24,8 @@ public:
 
 private:
     Vec3 WorldPoint(std::size_t index) const;
+    /// 0 for the first point, 1 for the last.
+    float ShareAt(std::size_t index) const;
 
     std::vector<Vec3> _points{kZero, kForward};
     bool _worldSpace = false;

@@ -14,7 +14,7 @@ public:
 
     /// The `mesh`, else the `primitive`, else unset. Others may share it.
     Ref<Mesh> GetMesh() const;
-    void SetMesh(Ref<Mesh> mesh) { _mesh = mesh; }
+    void SetMesh(Ref<Mesh> mesh);
     /// The mesh as a copy that only this renderer uses, and that ends with it.
     Ref<Mesh> OwnMesh();
 

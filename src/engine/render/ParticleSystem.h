@@ -26,7 +26,7 @@ struct Particle {
 ///
 /// Play, Stop and Clear also reach the systems on the active objects below. Being disabled stops
 /// and clears a system. It draws nothing from the game's random source.
-class ParticleSystem : public Renderer, private ParticleSettings {
+class ParticleSystem : public Renderer, public ParticleSettings {
 public:
     static void Describe(Type<ParticleSystem>& type);
 
@@ -44,7 +44,6 @@ public:
 
     /// The live particles, oldest first, to read and to change. Not to be held past a call.
     std::span<Particle> Particles() { return _particles; }
-    Space SimulationSpace() const { return space; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
@@ -57,12 +56,16 @@ private:
     void OnLateFrame() override;
 
     void StartEmitting();
+    void DestroyIfDone();
     void Advance(float deltaTime);
     void MoveParticles(float deltaTime);
     void EmitOverTime(float deltaTime);
     void EmitBursts(float from, float to);
     /// `shift` moves the birthplace, in the world.
     void Spawn(Vec3 shift);
+    // `seen` is a particle as it looks now, in the world.
+    Mat4 MeshPose(const Particle& seen) const;
+    void SubmitSprite(DrawList& list, const Particle& seen) const;
     /// From the particles' space to the world.
     Mat4 ToWorld() const;
     float WorldScale() const;
@@ -70,6 +73,7 @@ private:
     std::vector<Particle> _particles;
     RandomStream _random;
     bool _emitting = false;
+    bool _hasPlayed = false;
     float _time = 0.0f;  ///< Seconds into this round; negative during the delay.
     float _owed = 0.0f;  ///< The fraction of a particle that the rates have run up.
     std::optional<Vec3> _lastPosition;

@@ -63,10 +63,10 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// Whether data or a caller gave it a material.
-    bool HasMaterial() const { return _material || !_materials.empty(); }
-
 private:
+    Ref<Material> SharedMaterial(int slot) const;
+    void DropOwnMaterial();
+    void WatchIfListenedTo();
     void SetSeen(bool seen);
 
     Ref<Material> _material;
@@ -78,6 +78,7 @@ private:
 
     Ref<Material> _ownMaterial;
     std::size_t _place = 0;  ///< In AllEnabled.
+    bool _watched = false;
     bool _seen = false;
 };
 

@@ -3,19 +3,10 @@
 #include <memory>
 #include <span>
 
+#include "engine/render/internal/DrawView.h"
 #include "engine/render/internal/Gpu.h"
-#include "engine/scene/Layers.h"
 
 namespace engine {
-
-/// The main camera, as one picture sees it.
-struct DrawView {
-    Mat4 viewProjection;
-    Vec3 position;
-    Quat rotation;
-    LayerMask layers;
-    Vec2Int size;  ///< Pixels.
-};
 
 /// Drawing that another module adds to every picture. It lives and dies with the GL context, so it
 /// may own GL objects.
