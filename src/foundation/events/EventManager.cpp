@@ -5,6 +5,7 @@ namespace {
 
 engine::Global<SingleEvent> SingleEventHandler;
 engine::Global<ObjectArgsEvent> ObjectArgsHandler;
+engine::Global<engine::Event<std::string_view>> Watchers;
 
 }  // namespace
 
@@ -17,6 +18,9 @@ void EventManager::Remove(const EventKey& key, const engine::Action& handler) {
 }
 
 void EventManager::Invoke(const EventKey& key) {
+    if (Watchers->Size() != 0) [[unlikely]] {
+        Watchers->Invoke(key.Name());
+    }
     SingleEventHandler->Invoke(key.Name());
 }
 
@@ -30,6 +34,10 @@ void EventManager::Remove(const EventKey& key, const ObjectArgsEvent::Handler& h
 
 void EventManager::Invoke(const EventKey& key, ObjectArray& arguments) {
     ObjectArgsHandler->Invoke(key.Name(), arguments);
+}
+
+engine::Event<std::string_view>& EventManager::Raised() {
+    return *Watchers;
 }
 
 }  // namespace foundation

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/core/Event.h"
 #include "foundation/events/EventKey.h"
 #include "foundation/events/EventTable.h"
 
@@ -42,6 +43,10 @@ public:
     static DisposeContainer Add(const EventKey& key, ObjectArgsEvent::Handler handler);
     static void Remove(const EventKey& key, const ObjectArgsEvent::Handler& handler);
     static void Invoke(const EventKey& key, ObjectArray& arguments);
+
+    /// For tools that watch the game: raised with the name of every argument-less event, before its
+    /// handlers.
+    static engine::Event<std::string_view>& Raised();
 
     /// How many handlers, of all names and kinds, a raise would call.
     static int SubscriptionCount() { return EventBase::TotalSubscriptionCount(); }
