@@ -1,9 +1,42 @@
 #include "engine/Register.h"
 
+#include "engine/core/Global.h"
 #include "engine/data/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PagedView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/internal/PointerRouter.h"
 
 namespace engine {
+namespace {
 
-void RegisterUi(Registry& /*registry*/) {}
+Global<PointerRouter> pointerRouter;
+
+void LayOutCanvases() {
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        canvas->Refresh();
+    }
+}
+
+}  // namespace
+
+void RegisterUi(Registry& registry) {
+    registry.Add<Canvas, CanvasGroup, ClipRect, UiRect>();
+    registry.Add<Row, Column, Grid>();
+    registry.Add<Image, RawImage, Text>();
+    registry.Add<Button, Toggle, Slider, Scrollbar, InputField>();
+    registry.Add<PagedView, PageToggles, Joystick>();
+
+    RunAt(Moment::Input, [] { pointerRouter->Update(); });
+    RunAt(Moment::Layout, &LayOutCanvases);
+}
 
 }  // namespace engine
