@@ -14,7 +14,8 @@ class AnimationRig;
 /// from pose to pose and makes the clip's event calls. docs/animation.md tells how clips are
 /// written.
 ///
-/// While disabled it writes nothing and its time stands still. Deactivating its object rewinds it.
+/// While disabled it writes nothing and its time stands still. Deactivating its object while it
+/// is enabled rewinds it.
 class ClipPlayer : public Component {
 public:
     static void Describe(Type<ClipPlayer>& type);
