@@ -10,7 +10,6 @@
 namespace foundation {
 namespace {
 
-void Register([[maybe_unused]] engine::Registry& registry) {}
 void RegisterEvents(engine::Registry& registry) {
     registry.Add<CustomBoolListener>();
     registry.Add<CustomIntListener>();
