@@ -34,7 +34,7 @@ public:
     /// The layers that are drawn over all the others, so that hands never sink into a wall.
     LayerMask FrontLayers() const { return _frontLayers; }
 
-    /// Whether the picture's depth is kept in a texture that later passes can read.
+    /// Whether later passes want the depth as a texture. The renderer draws it into one regardless.
     bool RendersDepthTexture() const { return _depthTexture; }
     void SetRendersDepthTexture(bool renders) { _depthTexture = renders; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -34,6 +36,26 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 /// An offset into the bound buffer, in the form that GL takes it.
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
+}
+
+/// Binds a buffer and replaces its content.
+template <class T>
+void FillBuffer(GLenum target, const GlBuffer& buffer, const std::vector<T>& items,
+                GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+/// Feeds a shader's input from the bound array buffer of `Vertex`es. Bytes are read as 0..1.
+template <class Vertex>
+void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          BufferOffset(offset));
+}
+
+inline void SetCapability(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
 }
 
 }  // namespace engine

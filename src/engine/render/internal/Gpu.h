@@ -16,11 +16,14 @@ public:
     /// the GPU, alpha is premultiplied.
     void BindTexture(const Texture* texture);
 
-    /// To be called beside every glDraw*.
+    /// To be called beside every other glDraw*.
     void CountDraw(int triangles) {
         ++stats.drawCalls;
         stats.triangles += triangles;
     }
+
+    /// Draws triangles from the bound 32-bit indices, and counts the call.
+    void DrawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t copies = 1);
 
     /// Zeroes the counts, and frees the textures that were destroyed.
     void BeginPicture();
