@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace shell {
+
+/// The axes that are followed.
+enum class MoveType { OnlyZ, ZX, ZY, ZXY, XY, OnlyX, OnlyY };
+ENGINE_ENUM_NAMES(MoveType, OnlyZ, ZX, ZY, ZXY, XY, OnlyX, OnlyY)
+
+/// A camera mount that needs no rig. While a level is being played it follows a target along some
+/// axes, and turns its first child, the arm, towards another. The arm's first child is the head.
+class FollowTarget : public engine::Component {
+public:
+    static void Describe(engine::Type<FollowTarget>& type);
+
+    /// Puts the field of view and the three poses back as they were created.
+    void ClearParameters();
+    /// Disables the end animation.
+    void AAAAASTOP() { _endAnimation->SetEnabled(false); }
+
+private:
+    struct Pose {
+        engine::Vec3 position;
+        engine::Quat rotation;
+    };
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void Follow() const;
+    void Look() const;
+    engine::Transform& Arm() const { return GetTransform().Child(0); }
+    engine::Transform& Head() const { return Arm().Child(0); }
+
+    bool _lookAt = false;
+    engine::Ref<engine::Transform> _lookAtTarget;
+    engine::Ref<engine::Transform> _target;
+    MoveType _moveType = MoveType::OnlyZ;
+    // Subtracted from the target's position.
+    float _xOffset = -1.0f;
+    float _yOffset = -1.0f;
+    float _zOffset = 0.0f;
+    float _cameraSpeed = 0.2f;  ///< How many frames a move takes.
+    engine::Ref<engine::Camera> _inCamera;
+    engine::Ref<engine::Animator> _endAnimation;
+
+    float _startFoV = 0.0f;
+    Pose _startPose;
+    Pose _startArmPose;   ///< Local.
+    Pose _startHeadPose;  ///< Local.
+};
+
+}  // namespace shell
