@@ -20,11 +20,11 @@ public:
     float sunElevation = 50.0f;  ///< Degrees above the horizon.
     float sunAzimuth = -130.0f;  ///< Degrees from +z towards +x.
     /// Added to the ambient light where the sun reaches: together they should be about white.
-    Color sunlight{0.46f, 0.38f, 0.22f};
-    Color ambientAbove{0.6f, 0.66f, 0.82f};
-    Color ambientBelow{0.5f, 0.46f, 0.54f};
+    Color sunlight{0.34f, 0.29f, 0.16f};
+    Color ambientAbove{0.69f, 0.72f, 0.86f};
+    Color ambientBelow{0.64f, 0.58f, 0.66f};
     /// Metres ahead of the camera within which things cast shadows; 0 for none.
-    float shadowDistance = 32.0f;
+    float shadowDistance = 28.0f;
 };
 
 /// Blends things into a colour as they lie further ahead of the camera.

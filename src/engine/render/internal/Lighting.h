@@ -7,7 +7,7 @@
 
 namespace engine {
 
-inline constexpr int kShadowMapSize = 1024;
+inline constexpr int kShadowMapSize = 1536;
 
 /// The sky, the sun and the fog of one picture.
 struct Lighting {

@@ -59,7 +59,7 @@ void main() {
     worldNormal = n;
     toEye = eye - world;
     // Lifted off the surface, so that it does not shadow itself.
-    vec3 lifted = world + (n * 1.6 + toSun * 0.6) * shadowTexel;
+    vec3 lifted = world + (n * 1.8 + toSun * 0.8) * shadowTexel;
     shadowPoint = (sunViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 }
@@ -107,6 +107,10 @@ vec3 Lit(vec3 surface) {
     // A quick rise past the terminator gives the cartoon look; the rest tells the facets apart.
     float sun = clamp(facing * 5.0, 0.0, 1.0) * (0.5 + 0.55 * facing) * Sunshine();
     vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
+
+    // Shade deepens a colour instead of greying it.
+    vec3 hue = surface / max(max(surface.r, surface.g), max(surface.b, 0.01));
+    ambient *= mix(vec3(1.0), hue, 0.4 - 0.4 * sun);
 
     // Level ground is seen at a grazing angle nearly everywhere, and gets no rim.
     float edge = 1.0 - clamp(dot(n, v), 0.0, 1.0);
