@@ -1,9 +1,30 @@
 #include "meta/Register.h"
 
 #include "engine/data/Registry.h"
+#include "meta/MetaGameConfig.h"
+#include "meta/economy/CurrencyConfig.h"
+#include "meta/economy/MonoProduct.h"
+#include "meta/tracking/AnalyticsConfig.h"
+#include "meta/tracking/CurrencyTracker.h"
+#include "meta/tracking/TrackingExamples.h"
+#include "meta/visual/SkyboxHandler.h"
+#include "meta/visual/VisualConfig.h"
+#include "meta/visual/VisualVariant.h"
 
 namespace meta {
 
-void Register([[maybe_unused]] engine::Registry& registry) {}
+void Register(engine::Registry& registry) {
+    registry.Add<MetaGameConfig>();
+
+    registry.Add<Currency, LimitedCurrency, RuntimeCurrency, CurrencyConfig>();
+    registry.Add<CurrencyPrice, Free, GameProgressionPrice, MultiplePrice>();
+    registry.Add<ChestReward, CurrencyReward, CustomEventReward, IntEventReward, VoidEventReward>();
+    registry.Add<Product, MonoProduct>();
+
+    registry.Add<AnalyticsConfig, CurrencyTracker>();
+    registry.Add<TrackMaxScoreExample, TrackVariableVisual, WolfKiller>();
+
+    registry.Add<VisualData, VisualConfig, VisualVariant, VisualSwitcher, SkyboxHandler>();
+}
 
 }  // namespace meta
