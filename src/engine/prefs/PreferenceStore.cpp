@@ -43,34 +43,31 @@ void PreferenceStore::Delete(std::string_view key) {
 
 void PreferenceStore::EndFrame() {
     if (!_retryTime || Time::Reached(Time::RealNow(), *_retryTime)) {
-        Save(false);
+        Save();
     }
 }
 
-bool PreferenceStore::Flush() {
-    return Save(true);
+void PreferenceStore::Flush() {
+    _retryTime.reset();  // So that a last failure is reported.
+    Save();
+    if (_file) {
+        _file->Sync();
+    }
 }
 
-bool PreferenceStore::Save(bool sync) {
-    if (!_file) {
-        return false;
+void PreferenceStore::Save() {
+    if (!_file || _unsaved.empty()) {
+        return;
     }
     try {
-        if (!_unsaved.empty()) {
-            _file->Write(_values, _unsaved);
-            _unsaved.clear();
-        }
-        if (sync) {
-            _file->Sync();
-        }
+        _file->Write(_values, _unsaved);
+        _unsaved.clear();
         _retryTime.reset();
-        return true;
     } catch (const std::runtime_error& error) {
-        if (!_retryTime || sync) {
+        if (!_retryTime) {
             Log::Error("progress could not be saved: {}", error.what());
         }
         _retryTime = Time::RealNow() + kRetrySeconds;
-        return false;
     }
 }
 

@@ -58,8 +58,8 @@ const Preferences::Values& Preferences::All() {
     return PreferenceStore::Get().Values();
 }
 
-bool Preferences::Flush() {
-    return PreferenceStore::Get().Flush();
+void Preferences::Flush() {
+    PreferenceStore::Get().Flush();
 }
 
 }  // namespace engine

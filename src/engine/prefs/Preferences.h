@@ -32,9 +32,9 @@ public:
 
     static const Values& All();
 
-    /// Saves what is not saved yet and waits until the disk has it; false when that failed. For
-    /// whoever runs the engine, between frames, when the program may be ended without notice.
-    static bool Flush();
+    /// Saves what is not saved yet and waits until the disk has it. For whoever runs the engine,
+    /// between frames, when the program may be ended without notice.
+    static void Flush();
 };
 
 }  // namespace engine

@@ -95,7 +95,8 @@ void SaveFile::Write(const Preferences::Values& values, const Keys& changed) {
 
 void SaveFile::Sync() {
     if (_writer.commit) {
-        Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        // The log is synced first. If folding it into the file then fails, it simply stays.
+        sqlite3_wal_checkpoint(_database.get(), nullptr);
     }
 }
 

@@ -20,10 +20,10 @@ public:
 
     /// Saves the frame's writes; after a failure, only now and then.
     void EndFrame();
-    bool Flush();
+    void Flush();
 
 private:
-    bool Save(bool sync);
+    void Save();
 
     std::optional<SaveFile> _file;
     Preferences::Values _values;

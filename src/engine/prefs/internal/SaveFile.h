@@ -30,7 +30,7 @@ public:
     /// throws, none.
     void Write(const Preferences::Values& values, const Keys& changed);
 
-    /// A write survives the process at once; after this, a loss of power too. Throws.
+    /// A write survives the process at once; after this, a loss of power too.
     void Sync();
 
 private:
