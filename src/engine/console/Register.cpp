@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/console/Console.h"
+#include "engine/console/ConsoleView.h"
 #include "engine/console/internal/CommandTable.h"
 #include "engine/data/Registry.h"
 
@@ -18,7 +19,9 @@ std::string HelpOnAll() {
 
 }  // namespace
 
-void RegisterConsole(Registry& /*registry*/) {
+void RegisterConsole(Registry& registry) {
+    registry.Add<ConsoleView>();
+
     ConsoleCommands commands;
     commands.Method("help", &HelpOnAll);
     commands.Method("help", &Help);
