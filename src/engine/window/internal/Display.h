@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// SDL's life, and its window with a current OpenGL ES 3.0 context.
+class Display {
+public:
+    /// Throws when there is no display or no such context.
+    Display(const std::string& title, Vec2Int size);
+
+    /// In the units of mouse events, which on a dense screen are larger than pixels.
+    Vec2Int PointSize() const;
+    Vec2Int PixelSize() const;
+
+    void Present();
+
+private:
+    struct Library {
+        Library();
+        ~Library() { SDL_Quit(); }
+    };
+
+    Library _library;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, &SDL_GL_DeleteContext};
+};
+
+}  // namespace engine
