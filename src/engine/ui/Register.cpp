@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/internal/PointerRouter.h"
+#include "engine/ui/internal/UiPass.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ void RegisterUi(Registry& registry) {
 
     RunAt(Moment::Input, [] { pointerRouter->Update(); });
     RunAt(Moment::Layout, &LayOutCanvases);
+    AddUiPass();
 }
 
 }  // namespace engine
