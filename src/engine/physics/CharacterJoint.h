@@ -19,7 +19,8 @@ struct JointLimit {
 
     float limit = 0.0f;       ///< Degrees.
     float bounciness = 0.0f;  ///< 0..1.
-    /// Degrees from the limit within which it must be watched. The solver watches at any distance.
+    /// Degrees from the limit at which to start watching it. A hint that this solver has no use
+    /// for.
     float contactDistance = 0.0f;
 };
 

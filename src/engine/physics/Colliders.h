@@ -48,7 +48,7 @@ private:
     CapsuleAxis _axis = CapsuleAxis::Y;
 };
 
-/// The triangles of a mesh, or their convex hull. A dynamic body always collides as the hull.
+/// The triangles of a mesh, or their convex hull. On a body it is always the hull.
 /// Triangles have no thickness, so what is small and fast can pass through: prefer boxes for
 /// floors.
 class MeshCollider final : public Collider {

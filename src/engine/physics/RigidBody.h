@@ -105,6 +105,10 @@ private:
     void OnDisable() override;
     void OnHierarchyChanged() override;
 
+    template <class Value>
+    void Change(Value& setting, Value value);
+    /// Sets a velocity or something owed, and wakes the body if that is a change.
+    void Push(Vec3& motion, Vec3 value);
     void SettingsChanged();
     void Stop();
 
