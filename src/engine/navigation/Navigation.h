@@ -26,6 +26,10 @@ public:
     /// Plans the way to `to`, or to as near it as one can get. False, with no corners, when `from`
     /// is not on the mesh.
     static bool PlanPath(Vec3 from, Vec3 to, NavPath& path);
+
+private:
+    struct Place;
+    static std::optional<Place> NearestPlace(Vec3 point, float maxDistance);
 };
 
 }  // namespace engine
