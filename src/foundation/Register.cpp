@@ -1,9 +1,15 @@
 #include "foundation/Register.h"
 
 #include "engine/data/Registry.h"
+#include "foundation/actions/ActionBase.h"
+#include "foundation/actions/BranchingActions.h"
+#include "foundation/actions/ObjectActions.h"
+#include "foundation/actions/SignalActions.h"
+#include "foundation/actions/TimedActions.h"
 #include "foundation/events/BusListeners.h"
 #include "foundation/events/BusSenders.h"
 #include "foundation/events/GameEventComponents.h"
+#include "foundation/serialization/Examples.h"
 #include "foundation/singletons/PersistentObject.h"
 #include "foundation/states/StateMachineComponent.h"
 
@@ -40,12 +46,53 @@ void RegisterScene(engine::Registry& registry) {
     registry.Add<PersistentObject>();
 }
 
+void RegisterActions(engine::Registry& registry) {
+    registry.Add<ActionBase>();
+    registry.Add<OnceAction>();
+    registry.Add<ToggleAction>();
+    registry.Add<SeriesAction>();
+    registry.Add<RandomChanceAction>();
+    registry.Add<RandomSampleAction>();
+    registry.Add<ShiftSplitterAction>();
+    registry.Add<CooldownAction>();
+    registry.Add<DelayedAction>();
+    registry.Add<HitPauseAction>();
+    registry.Add<DestroyObjectAction>();
+    registry.Add<DestroyObjectsAction>();
+    registry.Add<SetActiveAction>();
+    registry.Add<SpawnObjectAction>();
+    registry.Add<RandomPositionAction>();
+    registry.Add<QueueAnimationAction>();
+    registry.Add<CallbackAction>();
+    registry.Add<SendCallbackEventAction>();
+    registry.Add<DebugAction>();
+}
+
+void RegisterExamples(engine::Registry& registry) {
+    registry.Add<InteractableAsset>();
+    registry.Add<InteractableComponent>();
+    registry.Add<InterfaceReferenceExample>();
+    registry.Add<LogCommand>();
+    registry.Add<InstantiateCommand>();
+    registry.Add<AddTypeMenuCommand>();
+    registry.Add<StructCommand>();
+    registry.Add<CommandExample::NestedCommand>();
+    registry.Add<CommandExample>();
+    registry.Add<SampleCircle>();
+    registry.Add<SampleSquare>();
+    registry.Add<PickerExample>();
+    registry.Add<PickerPreferences>();
+    registry.Add<ValidationExample>();
+}
+
 }  // namespace
 
 void Register(engine::Registry& registry) {
     RegisterEvents(registry);
     RegisterStates(registry);
     RegisterScene(registry);
+    RegisterActions(registry);
+    RegisterExamples(registry);
 }
 
 }  // namespace foundation
