@@ -1,0 +1,123 @@
+#include "playtest/Autoplay.h"
+
+#include <array>
+
+#include "playtest/Arguments.h"
+#include "playtest/Inspection.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr std::string_view kLevelBuilt = "OpenStartGame";
+constexpr std::string_view kLevelStarted = "StartGame";
+constexpr std::string_view kLevelEnded = "EndGame";
+constexpr std::string_view kLevelWon = "OnWin";
+constexpr std::string_view kLevelLost = "OnFail";
+
+constexpr double kTapInterval = 0.4;
+/// Long enough for a popup to come in, and for one that it opens to cover it.
+constexpr double kPopupPause = 0.5;
+constexpr double kSecondsPerLevel = 300.0;
+constexpr int kTriesPerLevel = 5;
+
+constexpr std::string_view kLeaveUpgrades = "UpgradePopup/Continue";
+constexpr std::array kUpgrades{"UpgradePopup/Fire", "UpgradePopup/Ice", "UpgradePopup/Gravity"};
+
+/// The button that leads on from each popup.
+constexpr std::string_view kWaysOn[] = {
+    "LicensePopup/Accept",      "StickyFactorPopup/Collect", "StickyFactorPopup/Close",
+    "SettingsPopup/Close",      "QuestsPopup/Close",         "SkinsPopup/Close",
+    "PausePopup/Resume",        "WinPopup/Continue",         kLeaveUpgrades,
+    "UnlockSkinPopup/Continue", "LosePopup/Retry",           "StartGamePopup/Play",
+};
+
+/// One tap and the pause after it, which the level's end cuts short.
+void Cast(Game& game, char side) {
+    const int ends = game.Events().Count(kLevelEnded);
+    const double nextTap = game.Now() + kTapInterval;
+    game.Tap(ScreenPoint{{side == 'L' ? 0.25f : 0.75f, 0.3f}}.Pixels());
+    game.RunUntil([&] { return game.Events().Count(kLevelEnded) != ends; }, nextTap - game.Now());
+}
+
+void TapIfReachable(Game& game, std::string_view button) {
+    if (const std::optional<engine::Vec2> point = TouchPoint(button)) {
+        game.Tap(*point);
+    }
+}
+
+/// Each win starts with another element, so that the coins are spread over all three.
+void BuyUpgrades(Game& game) {
+    const auto first = static_cast<std::size_t>(game.Events().Count(kLevelWon));
+    for (std::size_t turn = 0; turn < kUpgrades.size(); ++turn) {
+        TapIfReachable(game, kUpgrades[(first + turn) % kUpgrades.size()]);
+    }
+}
+
+/// False when no popup waits for an answer.
+bool AnswerPopup(Game& game) {
+    for (const std::string_view button : kWaysOn) {
+        if (TouchPoint(button)) {
+            game.Run(kPopupPause);
+            if (button == kLeaveUpgrades) {
+                BuyUpgrades(game);
+            }
+            TapIfReachable(game, button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayOneLevel(Game& game) {
+    constexpr double kGlance = 0.1;
+
+    const EventTally& events = game.Events();
+    const int wins = events.Count(kLevelWon);
+    const int losses = events.Count(kLevelLost);
+    const double deadline = game.Now() + kSecondsPerLevel;
+    int casts = 0;
+    while (events.Count(kLevelWon) == wins || !events.CameAfter(kLevelBuilt, kLevelWon)) {
+        if (events.Count(kLevelLost) - losses >= kTriesPerLevel) {
+            throw std::runtime_error(fmt::format("it was lost {} times", kTriesPerLevel));
+        }
+        if (game.Now() > deadline) {
+            throw std::runtime_error(fmt::format("it took over {} s", kSecondsPerLevel));
+        }
+        if (AnswerPopup(game)) {
+            continue;
+        }
+        if (events.CameAfter(kLevelStarted, kLevelEnded)) {
+            Cast(game, casts++ % 2 == 0 ? 'R' : 'L');
+        } else {
+            game.Run(kGlance);
+        }
+    }
+}
+
+}  // namespace
+
+bool Fight(Game& game, double seconds, std::string_view sides) {
+    const int ends = game.Events().Count(kLevelEnded);
+    const double deadline = game.Now() + seconds;
+    for (std::size_t casts = 0; game.Events().Count(kLevelEnded) == ends; ++casts) {
+        if (game.Now() >= deadline) {
+            return false;
+        }
+        Cast(game, sides[casts % sides.size()]);
+    }
+    return true;
+}
+
+void Play(Game& game, int levels) {
+    for (int level = 1; level <= levels; ++level) {
+        try {
+            PlayOneLevel(game);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                fmt::format("level {} of {}: {}", level, levels, error.what()));
+        }
+    }
+}
+
+}  // namespace playtest
