@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "foundation/events/EventDisposal.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+/// The half of the screen that the tap tutorial asks for; only that one works meanwhile.
+enum class TutorialStates { None = 1, Right = 2, Left = 4 };
+
+/// The tap tutorial: at the start of play, asks for a right tap and then a left one, until both
+/// have been made once.
+class TutorialController : public engine::Component {
+public:
+    static constexpr std::string_view TUTORIAL_PREF = "Tutorial";
+
+    static void Describe(engine::Type<TutorialController>& type);
+
+    /// The first one created; a later one destroys its own object.
+    static engine::Ref<TutorialController> Instance();
+
+    TutorialStates State() const { return _state; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnGameStarted();
+    void OnRightTap();
+    void OnLeftTap();
+
+    engine::Ref<engine::Animator> _animator;  ///< Of the hand, with the triggers Right and Left.
+
+    TutorialStates _state = TutorialStates::None;
+    foundation::EventDisposal _disposal;
+};
+
+}  // namespace game
