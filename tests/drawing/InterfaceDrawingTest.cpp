@@ -99,9 +99,7 @@ TEST_F(InterfaceDrawingTest, PanelsAreRoundedClippedAndFadedInOneDrawCall) {
     EXPECT_THAT(At(0, 0), LooksLike(Lerp(kRed, kBlue, 0.5f)));
     EXPECT_THAT(At(0, -600), LooksLike(kWhite * 0.5f));
 
-    const int withInterface = FrameRenderer::LastStats().drawCalls;
-    Draw(" []");
-    EXPECT_EQ(FrameRenderer::LastStats().drawCalls, withInterface);
+    EXPECT_EQ(FrameRenderer::LastStats().drawCalls, 1);
 }
 
 TEST_F(InterfaceDrawingTest, TextIsOutlinedAlignedWrappedAndKeptInItsRect) {
@@ -117,7 +115,7 @@ TEST_F(InterfaceDrawingTest, TextIsOutlinedAlignedWrappedAndKeptInItsRect) {
     const Rect word = draw("text: НЕТ, align: Left, outline: 20");
     EXPECT_NEAR(word.min.x, -380, 20);
     EXPECT_NEAR(word.Center().y, 0, 10);
-    EXPECT_NEAR(word.Size().y, 155, 12);
+    EXPECT_NEAR(word.Size().y, 164, 12);
     EXPECT_NEAR(Extent(kRed).Size().y, word.Size().y + 40, 9);
 
     EXPECT_NEAR(draw("text: НЕТ НЕТ, wrap: true").Size().y, word.Size().y + 250, 9);
@@ -136,7 +134,7 @@ TEST_F(InterfaceDrawingTest, TextSurvivesAFullAtlas) {
         texture->SetPicture(Picture({500, 500}, color));
         Redraw();
         ASSERT_THAT(At(400, 400), LooksLike(color));
-        ASSERT_NEAR(Extent(kWhite).Size().y, 155, 12);
+        ASSERT_NEAR(Extent(kWhite).Size().y, 164, 12);
     }
 }
 

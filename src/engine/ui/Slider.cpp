@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -43,15 +44,14 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 void Slider::Show() {
-    const auto region = [this](float from, float to) {
-        return _vertical ? Vec4(0.0f, from, 1.0f, to) : Vec4(from, 0.0f, to, 1.0f);
-    };
     if (_fill) {
-        _fill->SetRegion(region(0.0f, _value));
+        _fill->SetFillMethod(_vertical ? FillMethod::Vertical : FillMethod::Horizontal);
+        _fill->SetFillAmount(_value);
     }
     if (_handle) {
-        const float start = _value * (1.0f - HandleShare());
-        _handle->SetRegion(region(start, start + HandleShare()));
+        const float from = _value * (1.0f - HandleShare());
+        const float to = from + HandleShare();
+        _handle->SetRegion(_vertical ? Vec4(0.0f, from, 1.0f, to) : Vec4(from, 0.0f, to, 1.0f));
     }
 }
 

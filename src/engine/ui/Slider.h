@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Image;
 class UiRect;
 
 /// A value in 0..1 along the object's rectangle, which a press or a drag sets.
@@ -31,7 +32,7 @@ private:
 
     float _value = 0.0f;
     bool _vertical = false;
-    Ref<UiRect> _fill;    ///< Optional; its region runs from the start to the value.
+    Ref<Image> _fill;     ///< Optional; it is filled up to the value.
     Ref<UiRect> _handle;  ///< Optional; its region is at the value.
 };
 

@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 /// Ems added to every stroke: even the bold face is thin on a small screen.
-constexpr float kExtraWeight = 0.035f;
+constexpr float kExtraWeight = 0.05f;
+/// Ems added to every advance, so that the heavier letters do not touch.
+constexpr float kTracking = 0.015f;
 
 Global<Font> font;
 
@@ -66,7 +68,8 @@ float Font::Advance(char32_t code) {
     const auto [entry, isNew] = _advances.try_emplace(code, 0.0f);
     if (isNew && FT_Load_Char(_face, code, FT_LOAD_NO_SCALE) == 0) {
         entry->second =
-            static_cast<float>(_face->glyph->advance.x) / static_cast<float>(_face->units_per_EM);
+            static_cast<float>(_face->glyph->advance.x) / static_cast<float>(_face->units_per_EM) +
+            kTracking;
     }
     return entry->second;
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Font {
 public:
     static constexpr float kLineHeight = 1.25f;
-    static constexpr float kCapHeight = 0.76f;
+    static constexpr float kCapHeight = 0.8f;
 
     /// A glyph in white.
     struct Bitmap {
