@@ -123,7 +123,8 @@ vec3 Lit(vec3 surface) {
 void main() {
     vec4 surface = albedo;
 #ifdef TEXTURED
-    vec4 texel = texture(picture, texturePoint);
+    // A finer mipmap than usual, or floors would blur a few steps ahead.
+    vec4 texel = texture(picture, texturePoint, -1.0);
     surface *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 #ifdef LIT
