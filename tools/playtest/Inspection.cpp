@@ -118,12 +118,13 @@ std::string PreferenceText(std::string_view key) {
 }
 
 std::string Stats(std::int64_t frames) {
-    return fmt::format(R"({{"frames":{},"objects":{},"routines":{},"tweens":{},"subscriptions":{},)"
-                       R"("time_scale":{},"draw_calls":{},"hash":"{:016x}"}})",
-                       frames, engine::Scenes::ObjectCount(), engine::RunningRoutineCount(),
-                       engine::Tweens::Count(), foundation::EventManager::SubscriptionCount(),
-                       engine::Time::Scale(), engine::FrameRenderer::LastStats().drawCalls,
-                       StateHash());
+    return fmt::format(
+        R"({{"frames":{},"objects":{},"bodies":{},"routines":{},"tweens":{},"subscriptions":{},)"
+        R"("time_scale":{},"draw_calls":{},"hash":"{:016x}"}})",
+        frames, engine::Scenes::ObjectCount(), engine::Physics::BodyCount(),
+        engine::RunningRoutineCount(), engine::Tweens::Count(),
+        foundation::EventManager::SubscriptionCount(), engine::Time::Scale(),
+        engine::FrameRenderer::LastStats().drawCalls, StateHash());
 }
 
 }  // namespace playtest
