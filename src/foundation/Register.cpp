@@ -4,14 +4,19 @@
 #include "foundation/actions/ActionBase.h"
 #include "foundation/actions/BranchingActions.h"
 #include "foundation/actions/ObjectActions.h"
+#include "foundation/actions/PlaySoundAction.h"
 #include "foundation/actions/SignalActions.h"
 #include "foundation/actions/TimedActions.h"
 #include "foundation/events/BusListeners.h"
 #include "foundation/events/BusSenders.h"
 #include "foundation/events/GameEventComponents.h"
+#include "foundation/scene/GizmoDrawing.h"
 #include "foundation/serialization/Examples.h"
 #include "foundation/singletons/PersistentObject.h"
 #include "foundation/states/StateMachineComponent.h"
+#include "foundation/triggers/Conditions.h"
+#include "foundation/triggers/PhysicalTriggers.h"
+#include "foundation/triggers/Triggers.h"
 
 namespace foundation {
 namespace {
@@ -44,6 +49,27 @@ void RegisterStates(engine::Registry& registry) {
 
 void RegisterScene(engine::Registry& registry) {
     registry.Add<PersistentObject>();
+    registry.Add<GizmoDrawing>();
+    registry.Add<GizmosCube>();
+    registry.Add<GizmosSphere>();
+}
+
+void RegisterTriggers(engine::Registry& registry) {
+    registry.Add<StartTrigger>();
+    registry.Add<UpdateTrigger>();
+    registry.Add<ButtonTrigger>();
+    registry.Add<TriggerGroup>();
+    registry.Add<ColliderTriggerTrigger>();
+    registry.Add<ColliderTriggerEnterTrigger>();
+    registry.Add<ColliderTriggerExitTrigger>();
+    registry.Add<ColliderTriggerStayTrigger>();
+    registry.Add<CollisionEnterTrigger>();
+    registry.Add<CollisionExitTrigger>();
+    registry.Add<CollisionStayTrigger>();
+    registry.Add<BoxTrigger>();
+    registry.Add<ColliderTagCondition>();
+    registry.Add<NotFirstTimeCondition>();
+    registry.Add<FreeSphereCondition>();
 }
 
 void RegisterActions(engine::Registry& registry) {
@@ -66,6 +92,7 @@ void RegisterActions(engine::Registry& registry) {
     registry.Add<CallbackAction>();
     registry.Add<SendCallbackEventAction>();
     registry.Add<DebugAction>();
+    registry.Add<PlaySoundAction>();
 }
 
 void RegisterExamples(engine::Registry& registry) {
@@ -91,6 +118,7 @@ void Register(engine::Registry& registry) {
     RegisterEvents(registry);
     RegisterStates(registry);
     RegisterScene(registry);
+    RegisterTriggers(registry);
     RegisterActions(registry);
     RegisterExamples(registry);
 }
