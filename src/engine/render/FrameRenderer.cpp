@@ -2,12 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/device/Screen.h"
-#include "engine/render/Gizmos.h"
-#include "engine/render/internal/DrawPass.h"
-#include "engine/render/internal/ScreenDrawer.h"
-#include "engine/render/internal/SpriteDrawer.h"
-#include "engine/render/internal/SurfaceDrawer.h"
-#include "engine/scene/Transform.h"
+#include "engine/render/internal/WorldDrawer.h"
 
 namespace engine {
 namespace {
@@ -16,18 +11,9 @@ namespace {
 FrameRenderer* current = nullptr;
 Global<DrawStats> lastStats;
 
-DrawView ViewOf(const Camera& camera) {
-    return {.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
-            .position = camera.GetTransform().Position(),
-            .rotation = camera.GetTransform().Rotation(),
-            .layers = camera.Layers(),
-            .size = camera.PixelSize(),
-            .frontLayers = camera.FrontLayers()};
-}
-
 }  // namespace
 
-/// The passes of a picture, in their order, and all that they keep on the GPU.
+/// All that is kept on the GPU.
 class FrameRenderer::Pipeline {
 public:
     /// Into `target`, or into the default framebuffer.
@@ -36,7 +22,7 @@ public:
         BeginPicture();
         const Ref<Camera> camera = Camera::Main();
         if (camera) {
-            DrawWorld(*camera);
+            (_world ? *_world : _world.emplace(_gpu)).Draw(*camera, _passes);
         }
 
         if (target != nullptr) {
@@ -45,17 +31,9 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, size.x, size.y);
         }
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_FALSE);
         glClear(GL_COLOR_BUFFER_BIT);
         if (camera) {
-            _screen.DrawSmoothed(_world.ColorTexture(), size);
-        }
-
-        glEnable(GL_BLEND);
-        if (camera && Gizmos::AreShown()) {
-            _sprites.DrawGizmos(_list.View());
+            _world->Present();
         }
         for (const std::unique_ptr<DrawPass>& pass : _passes) {
             pass->DrawOnScreen(_gpu, size);
@@ -76,43 +54,14 @@ private:
         _gpu.BeginPicture();
         glDisable(GL_DITHER);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
     }
 
-    void DrawWorld(const Camera& camera) {
-        const DrawView view = ViewOf(camera);
-        const Lighting lighting = Lighting::For(camera, _clearDay);
-        _list.Gather(view, lighting.sunViewProjection);
-        _surfaces.Prepare(_list);
-
-        glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        _surfaces.DrawShadows(lighting);
-        _world.Begin(view.size);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        _surfaces.Draw(DrawStage::Opaque, view, lighting);
-
-        glDepthMask(GL_FALSE);
-        _screen.DrawSky(view, lighting);
-        glEnable(GL_BLEND);
-        _surfaces.Draw(DrawStage::Blended, view, lighting);
-        _surfaces.Draw(DrawStage::Additive, view, lighting);
-        _sprites.Draw(_list);
-        for (const std::unique_ptr<DrawPass>& pass : _passes) {
-            pass->DrawInWorld(_gpu, view);
-        }
-    }
-
-    const SkyMaterial _clearDay{};
-    DrawList _list;
     Gpu _gpu;
-    SurfaceDrawer _surfaces{_gpu};
-    SpriteDrawer _sprites{_gpu};
-    ScreenDrawer _screen{_gpu};
+    std::optional<WorldDrawer> _world;  ///< Its shaders wait for a camera, to start up sooner.
     std::vector<std::unique_ptr<DrawPass>> _passes;
-    RenderTarget _world{RenderTarget::Kind::ColorAndDepth};
     RenderTarget _capture{RenderTarget::Kind::Color};
 };
 
