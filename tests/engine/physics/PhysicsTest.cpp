@@ -1,7 +1,10 @@
+#include "engine/device/Screen.h"
+#include "engine/input/InputQueue.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Ground.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
 #include "engine/time/Time.h"
 #include "support/Allocations.h"
 #include "support/World.h"
@@ -14,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Notes the contacts that begin and end.
-class ContactProbe : public Component, public IContactListener {
+class ContactProbe : public Component, public IContactListener, public IPressListener {
 public:
     std::vector<std::string> Take() { return std::exchange(_heard, {}); }
 
@@ -38,6 +41,7 @@ private:
     }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { _heard.push_back("exit " + other.Name()); }
+    void OnPressed() override { _heard.emplace_back("pressed"); }
 
     std::vector<std::string> _heard;
 };
@@ -329,6 +333,44 @@ children:
     EXPECT_EQ(log.ClosestPoint({0.1f, 2.0f, 11.0f}), Vec3(0.1f, 2.0f, 11.0f));
     EXPECT_TRUE(Near(log.WorldBounds().Size(), {1.0f, 1.0f, 4.0f}));
     EXPECT_EQ(Physics::CastRayAll(ahead, hits), 2u);
+}
+
+TEST_F(PhysicsTest, AMeshColliderBearsAHullAndFollowsItsMeshWhenThatIsSetAgain) {
+    const auto ground = world.Spawn<MeshCollider>("{scale: 2, components: [MeshCollider]}");
+    const Ray down{{7.0f, 5.0f, 2.0f}, kDown};
+    EXPECT_FALSE(Physics::CastRay(down));
+    const Ref<Mesh> plane = Mesh::Of(Primitive::Plane)->Clone();
+    ground->SetMesh(plane);
+    EXPECT_NEAR(Physics::CastRay(down).value().distance, 5.0f, 0.002f);
+    EXPECT_TRUE(Near(ground->ClosestPoint({12.0f, -1.0f, 3.0f}), {10.0f, 0.0f, 3.0f}));
+
+    const auto crate = SpawnBody("{position: [1, 1, 2], components: [RigidBody, MeshCollider]}");
+    crate->GetComponent<MeshCollider>()->SetMesh(Mesh::Of(Primitive::Cube));
+    Step(200);
+    EXPECT_TRUE(Near(crate->Position(), {1.0f, 0.5f, 2.0f}, 0.2f));
+
+    std::vector<Vec3> dented(plane->Vertices().begin(), plane->Vertices().end());
+    for (Vec3& vertex : dented) {
+        vertex.y = -0.25f;
+    }
+    plane->SetVertices(dented);
+    ground->SetMesh(plane);
+    Step(100);
+    EXPECT_NEAR(crate->Position().y, 0.0f, 0.03f);
+}
+
+TEST_F(PhysicsTest, APressReachesTheNearestColliderUnderThePointerOnce) {
+    world.Spawn("components: [Camera]");
+    const auto far =
+        world.Spawn<ContactProbe>("{position: [0, 0, 9], components: [BoxCollider, ContactProbe]}");
+    const auto near =
+        world.Spawn<ContactProbe>("{position: [0, 0, 5], components: [BoxCollider, ContactProbe]}");
+    for (const float share : {0.1f, 0.5f}) {
+        InputQueue::Tap(Vec2(Screen::Size()) * share);
+        world.RunFrames(4);
+    }
+    EXPECT_THAT(near->Take(), ElementsAre("pressed"));
+    EXPECT_THAT(far->Take(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ACharacterControllerStandsSlidesAlongWallsAndSetsOffTriggers) {

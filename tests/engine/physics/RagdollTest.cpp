@@ -128,6 +128,50 @@ TEST(Ragdoll, HangsFromALiftedLimbAndBearsLimbsThatShrinkOrGo) {
     EXPECT_LT(yard.WidestGap(), 0.02f);
 }
 
+TEST(Ragdoll, ResetInTheMiddleOfALiftItKeepsItsStartPose) {
+    Yard yard;
+    const auto root = yard.AddDummy(kZero)->AddComponent<RigidBody>();
+    RigidBody& head = yard.world.Get<RigidBody>("Head");
+    std::vector<Vec3> start;
+    for (const Ref<RigidBody>& limb : yard.bodies) {
+        start.push_back(limb->GetTransform().LocalPosition());
+    }
+    root->SetKinematic(true);
+    head.SetKinematic(true);
+    for (int frame = 0; frame < 9; ++frame) {
+        root->MovePosition(root->Position() + kUp * 0.1f);
+        head.MovePosition(head.Position() + kUp * 0.15f);
+        yard.world.RunFrames();
+    }
+
+    for (std::size_t index = 0; const Ref<RigidBody>& limb : yard.bodies) {
+        limb->SetKinematic(true);
+        limb->GetTransform().SetLocalPosition(start[index++]);
+        limb->GetTransform().SetLocalRotation(kNoRotation);
+    }
+    root->SetKinematic(false);
+    yard.world.Run(0.5);
+    for (std::size_t index = 0; const Ref<RigidBody>& limb : yard.bodies) {
+        EXPECT_TRUE(Near(limb->GetTransform().LocalPosition(), start[index++])) << limb->Name();
+    }
+}
+
+TEST(Ragdoll, FlungAtAWallItStaysInOnePieceAndOnItsSide) {
+    for (const float speed : {10.0f, 20.0f}) {
+        Yard yard;
+        yard.world.Spawn("{position: [0, 0, 2], scale: [40, 40, 0.3], components: [BoxCollider]}");
+        yard.AddDummy(kZero);
+        for (const Ref<RigidBody>& limb : yard.bodies) {
+            limb->SetVelocity(Normalized(Vec3(0.0f, 1.0f, 3.0f)) * speed);
+        }
+        yard.world.Run(4.0);
+        EXPECT_LT(yard.WidestGap(), 0.01f) << speed;
+        for (const Ref<RigidBody>& limb : yard.bodies) {
+            EXPECT_LT(limb->Position().z, 1.85f) << limb->Name() << " at " << speed;
+        }
+    }
+}
+
 TEST(CharacterJoint, StopsAtItsLimitsWhichTurnAsAngleAxisDoes) {
     const std::pair<Vec3, float> cases[] = {
         {kForward, 100.0f}, {kBack, 10.0f}, {kUp, 50.0f}, {kRight, 25.0f}, {kLeft, 25.0f}};

@@ -133,6 +133,7 @@ void Body::ReadTransform() {
     }
     _seenVersion = _transform.PoseVersion();
     const Pose before = std::exchange(_seen, Pose::Of(_transform));
+    _wasMoved = false;  // The game has taken it in hand again, as when it resets a ragdoll.
     const bool wasCollapsed = IsCollapsed();
     if (std::exchange(_scale, _transform.Scale()) != _transform.Scale()) {
         Invalidate();
@@ -166,7 +167,7 @@ void Body::WriteTransform(float fraction) {
 }
 
 bool Body::HoldsItsPose() const {
-    const bool isJointed = !_links.empty() && !_isStale;
+    const bool isJointed = std::ranges::any_of(_links, &Link::HasDynamicBody);
     return (!_owner._kinematic || _wasMoved || isJointed) && !IsCollapsed();
 }
 

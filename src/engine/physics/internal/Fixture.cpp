@@ -89,6 +89,9 @@ Pose Fixture::PoseInBody() const {
 }
 
 void Fixture::BeginStep() {
+    if (!_body && _body.GetIdentity() != Identity{}) {
+        Reattach();  // Its body alone was destroyed.
+    }
     if (!_strideStart) {
         Locate();
         _strideStart = FromBullet(_solid.pose.getOrigin());

@@ -60,6 +60,11 @@ void Link::EndStep() {
     }
 }
 
+bool Link::HasDynamicBody() const {
+    return !_own->Owner().IsKinematic() ||
+           (_connected != nullptr && !_connected->Owner().IsKinematic());
+}
+
 void Link::Wake() {
     _constraint->getRigidBodyA().activate();
     _constraint->getRigidBodyB().activate();
@@ -89,7 +94,7 @@ void Link::Engage() {
     if (_isBroken || !isThere(_own) || _own == _connected || !(toWorld || isThere(_connected))) {
         return;
     }
-    if (_ownBody->IsKinematic() && (toWorld || _settings.connectedBody->IsKinematic())) {
+    if (!HasDynamicBody()) {
         return;
     }
     if (!_restAxes) {

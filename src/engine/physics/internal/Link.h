@@ -25,7 +25,10 @@ public:
     /// Destroys the joint if the step was too much for it.
     void EndStep();
 
+    // For the bodies of an engaged link.
+    bool HasDynamicBody() const;
     void Wake();
+
     /// Drops the constraint; the next step makes it anew if it can.
     void Release();
 
