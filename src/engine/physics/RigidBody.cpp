@@ -43,6 +43,8 @@ void RigidBody::Describe(Type<RigidBody>& type) {
     type.Operation("SetUseGravity", &RigidBody::SetUseGravity);
     type.Operation("SetKinematic", &RigidBody::SetKinematic);
     type.Operation("SetConstraints", &RigidBody::SetConstraints);
+    type.Operation("SetPosition", &RigidBody::SetPosition);
+    type.Operation("SetRotation", &RigidBody::SetRotation);
     type.Operation("SetVelocity", &RigidBody::SetVelocity);
     type.Operation("SetAngularVelocity", &RigidBody::SetAngularVelocity);
 }
