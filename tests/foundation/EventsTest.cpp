@@ -40,6 +40,20 @@ TEST_F(EventBus, MembersAndTextsShareOneNamespace) {
     EXPECT_EQ(Raise("win"), "");
 }
 
+TEST_F(EventBus, NamesThatDifferInOneByteAreDifferentEvents) {
+    std::vector<std::string> names;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t marked = 0; marked < length; ++marked) {
+            const std::string name = std::string(length, '-').replace(marked, 1, "x");
+            EventManager::Add(name, [this, name] { _heard += name; });
+            names.push_back(name);
+        }
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(Raise(name), name);
+    }
+}
+
 TEST_F(EventBus, EachKindAndExactTypeHasItsOwnTable) {
     struct Base {};
     struct Derived : Base {};

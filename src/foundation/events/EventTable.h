@@ -4,12 +4,12 @@
 #include <any>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Global.h"
 #include "engine/core/Handler.h"
 #include "foundation/events/EventDisposal.h"
+#include "foundation/events/NameMap.h"
 
 namespace foundation {
 
@@ -25,14 +25,6 @@ public:
 protected:
     EventBase();
     ~EventBase();
-
-    /// Lets a table be searched by a view, without making a string of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>()(name);
-        }
-    };
 
 private:
     virtual int SubscriptionCount() const = 0;
@@ -73,29 +65,27 @@ private:
 
     int SubscriptionCount() const override;
 
-    /// A list is never erased, so it stays where it is while its handlers run.
-    std::unordered_map<std::string, List, NameHash, std::equal_to<>> _events;
+    NameMap<List> _events;
 };
 
 template <class... Args>
 DisposeContainer EventTable<Args...>::Subscribe(engine::Global<EventTable>& holder,
                                                 std::string_view name, Handler handler) {
-    std::string key(name);
-    List& list = holder->_events[key];
+    List& list = holder->_events.FindOrAdd(name);
     list.CloseGaps();
     list.handlers.push_back(handler);
-    return DisposeContainer([&holder, key = std::move(key), handler = std::move(handler)] {
+    return DisposeContainer([&holder, key = std::string(name), handler = std::move(handler)] {
         holder->Remove(key, handler);
     });
 }
 
 template <class... Args>
 void EventTable<Args...>::Remove(std::string_view name, const Handler& handler) {
-    const auto found = _events.find(name);
-    if (found == _events.end()) {
+    List* const found = _events.Find(name);
+    if (found == nullptr) {
         return;
     }
-    List& list = found->second;
+    List& list = *found;
     const auto entry = std::find(list.handlers.begin(), list.handlers.end(), handler);
     if (entry != list.handlers.end()) {
         *entry = nullptr;
@@ -104,27 +94,28 @@ void EventTable<Args...>::Remove(std::string_view name, const Handler& handler) 
 }
 
 template <class... Args>
-void EventTable<Args...>::Invoke(std::string_view name, Args... args) {
-    const auto found = _events.find(name);
-    if (found == _events.end()) {
+[[gnu::always_inline]] inline void EventTable<Args...>::Invoke(std::string_view name,
+                                                               Args... args) {
+    List* const found = _events.Find(name);
+    if (found == nullptr) {
         return;
     }
-    List& list = found->second;
+    List& list = *found;
     const RaiseScope raising(list);
     // By index: a handler may add to the list.
-    for (std::size_t index = 0; index < list.handlers.size(); ++index) {
-        list.handlers[index](args...);
+    for (std::ptrdiff_t index = 0; list.handlers.begin() + index != list.handlers.end(); ++index) {
+        list.handlers.begin()[index](args...);
     }
 }
 
 template <class... Args>
 int EventTable<Args...>::SubscriptionCount() const {
     int count = 0;
-    for (const auto& [name, list] : _events) {
+    _events.ForEach([&count](const List& list) {
         for (const Handler& handler : list.handlers) {
             count += handler ? 1 : 0;
         }
-    }
+    });
     return count;
 }
 
