@@ -18,6 +18,7 @@ constexpr std::string_view kLevelLost = "OnFail";
 constexpr double kTapInterval = 0.4;
 /// Long enough for a popup to come in, and for one that it opens to cover it.
 constexpr double kPopupPause = 0.5;
+constexpr double kGlance = 0.1;
 constexpr double kSecondsPerLevel = 300.0;
 constexpr int kTriesPerLevel = 5;
 
@@ -70,8 +71,6 @@ bool AnswerPopup(Game& game) {
 }
 
 void PlayOneLevel(Game& game) {
-    constexpr double kGlance = 0.1;
-
     const EventTally& events = game.Events();
     const int wins = events.Count(kLevelWon);
     const int losses = events.Count(kLevelLost);
@@ -105,6 +104,19 @@ bool Fight(Game& game, double seconds, std::string_view sides) {
             return false;
         }
         Cast(game, sides[casts % sides.size()]);
+    }
+    return true;
+}
+
+bool Proceed(Game& game, double seconds) {
+    const double deadline = game.Now() + seconds;
+    while (!game.Events().CameAfter(kLevelStarted, kLevelEnded)) {
+        if (game.Now() >= deadline) {
+            return false;
+        }
+        if (!AnswerPopup(game)) {
+            game.Run(kGlance);
+        }
     }
     return true;
 }

@@ -12,6 +12,9 @@ namespace playtest {
 /// ends; false when it has not after `seconds`.
 bool Fight(Game& game, double seconds, std::string_view sides);
 
+/// Answers popups until a level is being played; false when none is after `seconds`.
+bool Proceed(Game& game, double seconds);
+
 /// From any state, until that many more levels are won and the next is built. Throws when a level
 /// takes too long or too many tries.
 void Play(Game& game, int levels);

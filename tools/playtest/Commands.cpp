@@ -118,6 +118,10 @@ void FightLevel(Game& game, Seconds limit, std::optional<TapPattern> pattern) {
             "the level did not end in time");
 }
 
+void ProceedToLevel(Game& game, Seconds limit) {
+    Require(Proceed(game, limit.value), "no level began in time");
+}
+
 void PlayLevels(Game& game, Count levels) {
     Play(game, levels.value);
 }
@@ -264,6 +268,7 @@ const Command kCommands[] = {
     {"until object", "PATH S", &UntilObject},
     {"until gone", "PATH S", &UntilGone},
     {"fight", "S [PATTERN]", &FightLevel},
+    {"proceed", "S", &ProceedToLevel},
     {"play", "N", &PlayLevels},
     {"monkey", "S", &LetMonkeyLoose},
     {"expect pref", "KEY VALUE", &ExpectPreference},
