@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "engine/camera/CameraNoise.h"
+#include "engine/input/InputQueue.h"
+#include "engine/time/Time.h"
+#include "foundation/events/EventManager.h"
+#include "shell/camera/CameraAnimator.h"
+#include "shell/camera/CameraManager.h"
+#include "shell/camera/CameraStateSwitcher.h"
+#include "shell/camera/FollowTarget.h"
+#include "shell/camera/addons/VirtualCameraPositionReseter.h"
+#include "shell/input/DragInputProviders.h"
+#include "shell/input/TapInputProvider.h"
+#include "shell/input/TouchInputReader.h"
+#include "shell/loop/GameLogic.h"
+#include "support/World.h"
+
+namespace shell {
+namespace {
+
+using engine::InputQueue;
+using engine::Vec3;
+using foundation::EventManager;
+
+/// A level is being played, as far as the game's state tells.
+class InPlay : public testing::Test {
+protected:
+    InPlay() {
+        world.Write("Configs/InputConfig",
+                    "{type: InputConfig, Sensetivity: 1, Type: LeftRigthSwipe}");
+        world.Spawn("components: [GameStateHandler, GameLogic: {reset: true, enabled: false}]");
+        EventManager::Invoke("StartGame");
+    }
+
+    static bool IsPaused() { return GameLogic::Instance()->States->IsPaused(); }
+
+    test::World world;
+};
+
+class CameraRig : public InPlay {
+protected:
+    CameraRig() {
+        rig = world.Spawn<CameraManager>(R"(
+            components:
+              - Camera
+              - CameraHolder: {_mainCamera: .}
+              - CameraMover
+              - CameraRotator
+              - Animator: {controller: {states: {Rest: {}, Swoop: {}}}}
+              - CameraAnimator: {reset: true}
+              - CameraStateSwitcher:
+                  _states:
+                    - {type: FollowCameraState, transitionTime: 0, smoothSpeed: 0.5}
+                    - {type: FollowCameraState, transitionTime: 2, fov: 40, offset: [0, 8, 0]}
+              - CameraManager: {reset: true})");
+        target = world.Spawn<engine::Transform>("position: [10, 0, 0]");
+        world.RunFrames(2);
+    }
+
+    engine::Ref<CameraManager> rig;
+    engine::Ref<engine::Transform> target;
+};
+
+TEST_F(CameraRig, AChangeOfStateBlendsSmoothlyAndWrapsRound) {
+    CameraStateSwitcher& states = *rig->States();
+    const auto first = states.State();
+    states.SetPreviousState();
+    for (const float offset : {1.25f, 4.0f, 6.75f, 8.0f}) {
+        world.Run(0.5);
+        EXPECT_NEAR(states.SmoothedOffset().y, offset, 0.01f);
+    }
+    world.RunFrames(2);
+    EXPECT_EQ(rig->Holder()->Main()->FieldOfView(), 40.0f);
+    states.SetNextState();
+    EXPECT_EQ(states.State(), first);
+}
+
+TEST_F(CameraRig, ItFollowsItsTargetUnlessPausedOrAnimated) {
+    const auto expectStillUntil = [&](const std::function<void()>& release, float x) {
+        world.Run(0.2);
+        target->SetPosition({x, 0.0f, 0.0f});
+        rig->SetTarget(target);
+        world.Run(1.0);
+        EXPECT_NEAR(rig->GetTransform().Position().x, x - 10.0f, 0.01f);
+        release();
+        world.Run(2.0);
+        EXPECT_NEAR(rig->GetTransform().Position().x, x, 0.01f);
+    };
+    EventManager::Invoke("Pause");
+    expectStillUntil([] { EventManager::Invoke("Pause"); }, 10.0f);
+    rig->Animator()->Play("Swoop", {}, true);
+    expectStillUntil([&] { rig->Animator()->EndAnimation(); }, 20.0f);
+
+    rig->States()->State().As<FollowCameraState>()->SetLookTarget(
+        world.Spawn<engine::Transform>("position: [30, 4, 10]"));
+    world.Run(2.0);
+    EXPECT_LT(glm::distance(rig->GetTransform().EulerAngles(), Vec3(0, 45, 0)), 0.1f);
+}
+
+TEST_F(InPlay, AFollowerKeepsToItsAxesAndCanBePutBack) {
+    const auto follower = world.Spawn<FollowTarget>(R"(
+        children:
+          - {name: Target, position: [3, 4, 5]}
+          - name: Mount
+            components: [FollowTarget: {target: /Target, MoveType: ZX, ZOffset: 2, inCamera: Head}]
+            children: [{name: Arm, children: [{name: Head, components: [Camera]}]}])");
+    world.RunFrames(3);
+    EXPECT_EQ(follower->GetTransform().Position(), Vec3(4, 0, 3));
+    follower->ClearParameters();
+    EXPECT_EQ(follower->GetTransform().Position(), engine::kZero);
+}
+
+TEST_F(InPlay, AShakeRunsInRealTimeAndAlwaysEndsStill) {
+    const auto noise = world.Spawn<engine::CameraNoise>(R"(
+        components:
+          - VirtualCamera
+          - CameraNoise
+          - PlayerDeathCameraShake: {_ampliduteByRealTime: [[0, 0], [1, 10]]})");
+    engine::Time::SetScale(0.1f);
+    EventManager::Invoke("StartShake");
+    world.Run(0.5);
+    EXPECT_NEAR(noise->AmplitudeGain(), 5.0f, 0.2f);
+    world.Run(0.6);
+    EXPECT_EQ(noise->AmplitudeGain(), 0.0f);
+
+    EventManager::Invoke("StartShake");
+    world.Run(0.5);
+    EventManager::Invoke("EndGame");
+    world.RunFrames();
+    EXPECT_EQ(noise->AmplitudeGain(), 0.0f);
+}
+
+TEST_F(InPlay, ALockedCameraJumpsBackWithItsTarget) {
+    const auto reseter = world.Spawn<VirtualCameraPositionReseter>(R"(
+        children:
+          - name: Target
+          - name: Eye
+            position: [0, 3, -10]
+            components:
+              - VirtualCamera: {follow: /Target}
+              - FramingBody: {damping: 1}
+              - LockCameraY: {YPosition: 3}
+              - VirtualCameraPositionReseter)");
+    engine::Transform& target = world.Get<engine::Transform>("Target");
+    world.RunFrames();
+    target.SetPosition({5.0f, 2.0f, 0.0f});
+    world.Run(3.0);
+    EXPECT_LT(glm::distance(reseter->GetTransform().Position(), Vec3(5, 3, -10)), 0.01f);
+
+    target.SetPosition(engine::kZero);
+    reseter->ResetPosition();
+    world.RunFrames();
+    EXPECT_LT(glm::distance(reseter->GetTransform().Position(), Vec3(0, 3, -10)), 0.01f);
+}
+
+TEST_F(InPlay, ADoubleTapOrTheKeyPauses) {
+    world.Spawn(R"(
+        components:
+          - TouchInputReader: {PauseResumeCommand: PauseResumeCommand}
+          - KeyInputReader: {PauseResumeCommand: PauseResumeCommand})");
+    const std::pair<double, bool> taps[] = {{1.0, false}, {0.3, false}, {0.1, true}};
+    for (const auto& [wait, paused] : taps) {
+        world.Run(wait);
+        InputQueue::Tap({100.0f, 100.0f});
+        world.RunFrames(2);
+        EXPECT_EQ(IsPaused(), paused) << wait;
+    }
+    InputQueue::KeyStroke(engine::Key::Space);
+    world.RunFrames(2);
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(InPlay, APointerHeldStillPausesOnceAndASwipeSteers) {
+    struct Turn : RotateCommand {
+        using RotateCommand::Execute;
+        void Execute(float angle) override { total += angle; }
+        float total = 0.0f;
+    };
+    const auto reader = world.Spawn<SwipeInputReader>(
+        "components: [SwipeInputReader: {PauseResumeCommand: PauseResumeCommand}]");
+    const auto left = std::make_shared<Turn>();
+    reader->RotateLeftCommand = left;
+    int pauses = 0;
+    EventManager::Add("Pause", [&] { ++pauses; });
+
+    world.Run(1.0);
+    InputQueue::TouchDown(0, {100.0f, 100.0f});
+    world.Run(0.5);
+    EXPECT_EQ(pauses, 1);
+
+    // Too short, mostly upwards, the other way, and then a swipe that counts.
+    for (const engine::Vec2& to : {engine::Vec2(110, 100), {130, 200}, {100, 200}, {120, 200}}) {
+        InputQueue::TouchMove(0, to);
+        world.RunFrames();
+    }
+    EXPECT_FLOAT_EQ(left->total, -20.0f);
+}
+
+TEST_F(InPlay, ATapRampsForAMomentAndAHoldUntilItsRelease) {
+    const auto tap = world.Spawn<TapInputProvider>("components: [TapInputProvider]");
+    const auto hold = world.Spawn<HoldInputProvider>("components: [HoldInputProvider]");
+    InputQueue::TouchDown(0, {100.0f, 100.0f});
+    world.RunFrames(4);
+    EXPECT_EQ(tap->Value, 4.0f);
+    world.Run(0.5);
+    EXPECT_EQ(tap->Value, 0.0f);
+    EXPECT_NEAR(hold->Value, 34.0f, 1.0f);
+
+    InputQueue::TouchUp(0);
+    world.RunFrames();
+    EXPECT_EQ(hold->Value, 0.0f);
+}
+
+TEST_F(InPlay, ASwipesValueIsTheLastFramesAndHasALimit) {
+    const auto swipe =
+        world.Spawn<SwipeInputProvider>("components: [Camera, SwipeInputProvider: {_camera: .}]");
+    InputQueue::TouchDown(0, {270.0f, 800.0f});
+    world.RunFrames();
+    InputQueue::TouchMove(0, {270.0f, 100.0f});
+    world.RunFrames();
+    EXPECT_EQ(swipe->Value, -30.0f);
+    world.RunFrames();
+    EXPECT_EQ(swipe->Value, 0.0f);
+}
+
+}  // namespace
+}  // namespace shell
