@@ -23,4 +23,9 @@ void BonusLevelPopup::SetSpecialLevel() {
     Close();
 }
 
+void ChestPopup::Describe(engine::Type<ChestPopup>& type) {
+    type.Namespace("Main.UI.Popups");
+    type.Extends<Popup>();
+}
+
 }  // namespace shell

@@ -20,6 +20,9 @@ private:
 };
 
 /// Has no behaviour beyond a popup's.
-class ChestPopup : public Popup {};
+class ChestPopup : public Popup {
+public:
+    static void Describe(engine::Type<ChestPopup>& type);
+};
 
 }  // namespace shell
