@@ -58,7 +58,7 @@ TEST_F(EnemyTest, RunsRoundAWallAndHurtsThePlayerAtItsRate) {
     ASSERT_TRUE(world.RunUntil([&] { return hits.size() == 4; }, 12.0));
     EXPECT_NEAR((hits[3] - hits[0]) / 3, PartOf<CombatBehavior>(enemy)->Delay(), 0.02);
     EXPECT_EQ(StateOf(enemy), "Attack");
-    EXPECT_GT(glm::length(At(enemy)), 2.3f) << "it stays where it can be seen whole";
+    EXPECT_GT(glm::length(At(enemy)), 3.2f) << "it stays where it can be seen whole";
     EXPECT_LT(engine::Angle(enemy->GetTransform().Forward(), -At(enemy)), 3.0f);
 
     EventManager::Invoke("EndGame");
