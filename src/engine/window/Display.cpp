@@ -1,5 +1,6 @@
 #include "engine/window/internal/Display.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -37,6 +38,8 @@ Display::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through EGL, as on a phone.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A script's background job starts with SIGINT ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
 
     const QuietTerminal quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || ShowsNothingUnasked()) {
