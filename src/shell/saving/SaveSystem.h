@@ -44,6 +44,15 @@ public:
         }
     }
 
+    /// The same, but a key that is absent is saved with `firstValue` at once.
+    template <class T>
+    static T LoadOrCreate(std::string_view key, const T& firstValue) {
+        if (!HasKey(key)) {
+            Save(key, firstValue);
+        }
+        return Load(key, firstValue);
+    }
+
     static bool HasKey(std::string_view key) { return Backend().HasKey(key); }
     static void DeleteKey(std::string_view key) { Backend().DeleteKey(key); }
     /// What other classes have cached of their saved values stays as it is.
