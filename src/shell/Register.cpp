@@ -52,6 +52,7 @@
 #include "shell/popups/PopupsConfig.h"
 #include "shell/popups/SettingsPopup.h"
 #include "shell/popups/StartGamePopup.h"
+#include "shell/popups/UnlockSkinPopup.h"
 #include "shell/popups/UpgradePopup.h"
 #include "shell/popups/WinPopup.h"
 #include "shell/roots/AnimatorRoot.h"
@@ -151,6 +152,7 @@ void RegisterPopups(engine::Registry& registry) {
     registry.Add<WinPopup>();
     registry.Add<LosePopup>();
     registry.Add<UpgradePopup>();
+    registry.Add<UnlockSkinPopup>();
     registry.Add<PausePopup>();
     registry.Add<SettingsPopup>();
     registry.Add<BonusLevelPopup>();

@@ -1,11 +1,14 @@
 #include "shell/popups/GameScreen.h"
 
 #include "foundation/events/EventManager.h"
+#include "foundation/events/MainEnumEvent.h"
+#include "meta/skins/SkinData.h"
 #include "shell/levels/LevelManager.h"
 #include "shell/loop/GameEvents.h"
 #include "shell/popups/LosePopup.h"
 #include "shell/popups/SettingsPopup.h"
 #include "shell/popups/StartGamePopup.h"
+#include "shell/popups/UnlockSkinPopup.h"
 #include "shell/popups/UpgradePopup.h"
 #include "shell/popups/WinPopup.h"
 #include "shell/sound/SoundPlayer.h"
@@ -52,6 +55,14 @@ void GameScreen::OpenWinPopup(const meta::CurrencyReward& reward) {
 
 void GameScreen::OpenUpgradePopup() {
     OpenPopup<UpgradePopup>("UpgradePopup", {.skipBlackButton = true});
+}
+
+void GameScreen::OpenUnlockPopup(engine::Ref<meta::SkinData> data, float progress) {
+    OpenPopup<UnlockSkinPopup>({
+        .onOpened = [data, progress](UnlockSkinPopup& popup) { popup.Init(*data, progress); },
+        .onClose = [] { EventManager::Invoke(foundation::MainEnumEvent::NextLevel); },
+        .skipBlackButton = true,
+    });
 }
 
 void GameScreen::Settings() {

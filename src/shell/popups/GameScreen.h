@@ -6,7 +6,8 @@
 
 namespace meta {
 class CurrencyReward;
-}
+class SkinData;
+}  // namespace meta
 
 namespace shell {
 
@@ -21,6 +22,8 @@ public:
     void OpenLosePopup();
     void OpenWinPopup(const meta::CurrencyReward& reward);
     void OpenUpgradePopup();
+    /// `progress` is 0..1. Closing the popup raises "NextLevel".
+    void OpenUnlockPopup(engine::Ref<meta::SkinData> data, float progress);
     void Settings();
 
 private:
