@@ -1,0 +1,146 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "engine/data/Assets.h"
+#include "engine/prefs/Preferences.h"
+#include "meta/economy/MonoProduct.h"
+#include "meta/tracking/VariableTracker.h"
+#include "meta/visual/VisualManager.h"
+#include "shell/saving/PlayerStats.h"
+#include "support/World.h"
+
+namespace meta {
+namespace {
+
+using engine::Assets;
+using engine::Preferences;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class EconomyTest : public testing::Test {
+protected:
+    EconomyTest() { world.Write("Gold", "{type: Currency, StartCount: 90}"); }
+
+    static Currency& Gold() { return *Assets::Load<Currency>("Gold"); }
+
+    test::World world;
+};
+
+TEST_F(EconomyTest, EachKindOfCurrencyKeepsToItsBoundsAndReportsTheRealChange) {
+    struct Case {
+        std::string kind;
+        int added;
+        int count;
+        int afterRestart;
+    };
+    const Case cases[] = {
+        {"Currency", -95, 0, 0},
+        {"Currency", INT_MAX, INT_MAX, INT_MAX},
+        {"LimitedCurrency, MaxCount: 100", 20, 100, 100},
+        {"RuntimeCurrency", -93, -3, 90},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "Money" + std::to_string(&c - cases);
+        world.Write(name, "{StartCount: 90, type: " + c.kind + "}");
+        const auto money = Assets::Load<Currency>(name);
+        std::vector<int> changes;
+        money->CountChanged.Add([&changes](int difference) { changes.push_back(difference); });
+
+        money->Add(c.added);
+
+        EXPECT_EQ(money->Count(), c.count) << c.kind;
+        EXPECT_THAT(changes, ElementsAre(c.count - 90)) << c.kind;
+        world.Restart();
+        EXPECT_EQ(Assets::Load<Currency>(name)->Count(), c.afterRestart) << c.kind;
+    }
+    EXPECT_EQ(Preferences::GetInt("Currency.Money2"), 100);
+}
+
+TEST_F(EconomyTest, AProductIsSoldOnlyWhenAllItsPricesCanBePaidTogether) {
+    const auto shop = world.Spawn<MonoProduct>(R"(
+components:
+  - MonoProduct:
+      Product:
+        _price:
+          type: MultiplePrice
+          _prices:
+            - {type: CurrencyPrice, Currency: $Gold, Count: 60}
+            - {type: MultiplePrice, _prices: [{type: CurrencyPrice, Currency: $Gold, Count: 40}]}
+            - {type: GameProgressionPrice, _requiresVictories: 2}
+        _reward:
+          type: ChestReward
+          Rewards: [{type: CurrencyReward, Сurrency: $Gold, Count: 7}]
+)");
+    shell::PlayerStats::SetWinsCount(2);
+    shop->Buy();
+    EXPECT_EQ(Gold().Count(), 90);
+
+    Gold().SetCount(100);
+    shell::PlayerStats::SetWinsCount(1);
+    EXPECT_FALSE(shop->Product.TryBuy());
+
+    shell::PlayerStats::SetWinsCount(2);
+    EXPECT_TRUE(shop->Product.TryBuy());
+    EXPECT_EQ(Gold().Count(), 7);
+}
+
+TEST_F(EconomyTest, ATrackedVariableSumsItsMovesAndIsSavedUnderItsKey) {
+    engine::Event<int> changed;
+    VariableTracker::StartTrack("Score", 5, changed);
+    EXPECT_THROW(VariableTracker::StartTrack("Score", 5, changed), std::invalid_argument);
+    changed.Invoke(3);
+    VariableTracker::AddValue("Score", 0.5f);
+    changed.Invoke(8);
+    VariableTracker::EndTrack("Score");
+    changed.Invoke(100);
+
+    world.Restart();
+    EXPECT_EQ(Preferences::GetString("Analytics.Score"),
+              R"({"Key":"Score","Type":0,"MaxIntValue":8,"CurrentIntValue":8,"AddIntValue":10,)"
+              R"("ReducedIntValue":2,"MaxFloatValue":0.5,"CurrentFloatValue":0.5,)"
+              R"("AddFloatValue":0.5,"ReducedFloatValue":0})");
+    EXPECT_EQ(TrackingVariable{"Score"}.GetData().GetValue(TrackingType::Added), 10.0f);
+    EXPECT_FALSE(VariableTracker::TryGetData("Unseen"));
+}
+
+TEST_F(EconomyTest, AnUnreadableVariableStartsAgainFromZero) {
+    for (const std::string garbage : {"{", R"({"Type":7})"}) {
+        Preferences::SetString("Analytics." + garbage, garbage);
+        VariableTracker::AddValue(garbage, -4);
+        EXPECT_EQ(TrackingVariable{garbage}.GetData().ReducedValue(), 4.0f);
+        EXPECT_THAT(world.TakeLog(engine::LogLevel::Warning), SizeIs(1));
+    }
+}
+
+TEST_F(EconomyTest, WithoutAutoSaveATrackedCurrencyIsSavedOnlyWhenAsked) {
+    world.Write("Configs/AnalyticsConfig", "{type: AnalyticsConfig, _isAutoSave: false}");
+    world.Restart();
+    world.Spawn(
+        "components: [{CurrencyTracker: {KeyPrefix: 'My ', Currencies: [{Currency: $Gold}]}}]");
+    world.RunFrames();
+    Gold().Add(-30);
+
+    EXPECT_EQ(TrackingVariable{"My Gold"}.GetData().ReducedIntValue, 30);
+    EXPECT_FALSE(Preferences::HasKey("Analytics.My Gold"));
+    VariableTracker::SaveAllDirty();
+    EXPECT_TRUE(Preferences::HasKey("Analytics.My Gold"));
+}
+
+TEST_F(EconomyTest, ObjectsOfALookShowOnlyWhileItIsSelected) {
+    Preferences::SetInt(VisualManager::Key, 99);
+    const auto cactus = world.Spawn("components: [{VisualVariant: {_visual: $Looks/Desert}}]");
+    world.RunFrames();
+
+    std::vector<bool> shown;
+    for (int step = 0; step < 5; ++step) {
+        shown.push_back(cactus->IsActive());
+        VisualManager::NextVisual();
+    }
+    EXPECT_THAT(shown, ElementsAre(false, true, false, false, true));
+    EXPECT_THROW(VisualManager::SetSelectedVisual(engine::MakeAsset<VisualData>()),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace meta
