@@ -37,7 +37,6 @@ private:
         engine::Ref<engine::Transform> part;
     };
 
-    int PrepareDamageByLvl() const;
     /// One of the glove's records, filled in for this hit.
     std::shared_ptr<combat::IDamageParameter> Aim(
         const std::shared_ptr<combat::IDamageParameter>& record, const Hit& hit) const;

@@ -47,6 +47,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnPhysicsStep() override;
     void OnDestroy() override;
 
