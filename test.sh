@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/setup.sh
+tools/setup.sh tests
 tools/format.sh --check
 tools/check-layers.sh
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs whichever packages of packages.txt are missing.
+# Installs what is missing of the game's packages, and of the further groups of packages.txt named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-for package in $(grep -v '^#' packages.txt); do
+for package in $(tools/packages.sh toolchain libraries runtime "$@"); do
     dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
         missing+=("$package")
 done

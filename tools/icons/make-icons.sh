@@ -2,6 +2,7 @@
 # Packs the symbols of icons.svg into assets/Ui/Icons.png and lists them in assets/Ui/Icons.yaml.
 set -euo pipefail
 cd "$(dirname "$0")"
+../setup.sh pictures
 
 cell=192
 columns=8
