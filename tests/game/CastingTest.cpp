@@ -13,6 +13,8 @@
 #include "game/spells/SpellController.h"
 #include "game/spells/SpellMovement.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/upgrades/UpgradeManager.h"
+#include "shell/loop/Player.h"
 #include "support/DeviceRecorder.h"
 
 namespace game {
@@ -119,6 +121,40 @@ TEST_F(Casting, ABlockedTapOnlyChargesUntilTheGloveLetsItGo) {
     EXPECT_GT(ActiveSpell()->GetTransform().Find("Look")->LocalScale().x, 1.2f);
 }
 
+TEST_F(Casting, ThreePressesThatCastNothingRaiseTheHoldHintOnce) {
+    Play({Dummy("Imp", 0, 10)});
+    world.Spawn("components: [HoldNotificationLogic]");
+    for (int cast = 0; cast < 3; ++cast) {
+        Tap(kRight);
+        world.Run(0.3);
+    }
+    EXPECT_EQ(Count("TooManyTouches"), 0);
+    world.Run(1.0);
+    for (int press = 0; press < 7; ++press) {
+        EventManager::Invoke<engine::Vec2>("PointerDown", {});
+    }
+    EXPECT_EQ(Count("TooManyTouches"), 1);
+}
+
+TEST_F(Casting, AMouseDragTurnsThePlayerWithinLimitsWhileAnAreaSpellAllowsIt) {
+    Play({""});
+    InputQueue::MouseMove(At(0.5f));
+    InputQueue::MouseDown();
+    world.RunFrames();
+    TapPanel::Instance()->CanMove = true;
+    PlayerAttackLogic::SetAttackCanMoved(true);
+    shell::Player::Instance()->Joystick = true;
+    InputQueue::MouseMove(At(1.0f));
+    world.Run(1.5);
+    EXPECT_NEAR(shell::Player::Instance()->GetTransform().EulerAngles().y, 30.0f, 0.5f);
+    EXPECT_EQ(Count("StartCharging"), 1);
+
+    InputQueue::MouseUp();
+    world.RunFrames();
+    EXPECT_EQ(Count("EndAOE"), 1);
+    EXPECT_FALSE(TapPanel::Instance()->CanMove);
+}
+
 TEST_F(Casting, ASpellFliesStraightWhateverThePlayerAndItsTargetDo) {
     Play({Dummy("Imp", 0, 25)});
     Tap(kRight);
@@ -171,7 +207,7 @@ TEST_F(Casting, ABlastFillsInItsRecordsForEachVictim) {
     for (const char* name : {"First", "Beside"}) {
         SCOPED_TRACE(name);
         const HitRecorder& hits = world.Get<HitRecorder>(name);
-        ASSERT_THAT(hits.damage, ElementsAre(10));
+        ASSERT_THAT(hits.damage, ElementsAre(UpgradeManager::Instance()->GravityDamage()));
         using namespace combat;
         const Vec3 push =
             engine::Normalized(hits.GetTransform().Position() - center) + Vec3(0, 1.2f, 0);
