@@ -195,18 +195,26 @@ TEST_F(ElementsTest, AnEnemyBurntToDeathInALiftDoesNotStandUpAgain) {
     EXPECT_FALSE(parts->Hips()->GetComponent<engine::RigidBody>()->IsKinematic());
 }
 
-TEST_F(ElementsTest, TouchingTheFloorAtSpeedCostsHealthOnceASecond) {
-    const auto touch = [this](float speed) {
-        foe->GetComponent<engine::RigidBody>()->SetVelocity(engine::kDown * speed);
-        parts->Hips()->GetComponent<CollideObserver>()->OnCollided.Invoke();
+TEST_F(ElementsTest, BonesThatMeetTheFloorAtSpeedCostHealthOnceASecond) {
+    // Lifts the enemy through a slab of that layer, which its bones strike one after another.
+    const auto liftInto = [this](std::string_view layer) {
+        const auto slab =
+            world.Spawn(fmt::format("{{layer: {}, position: [0, 2.2, 7], components: [BoxCollider: "
+                                    "{{size: [3, 0.2, 3]}}]}}",
+                                    layer));
+        Lift(0.5f, parts->Body());
+        world.Run(0.4);
+        engine::Destroy(slab);
+        world.Run(1.5);
     };
-    touch(0.05f);
+    liftInto("Wall");
     EXPECT_THAT(Hits(), IsEmpty());
-    touch(2.0f);
-    touch(2.0f);
-    world.Run(1.1);
-    touch(2.0f);
+    liftInto("Floor");
+    liftInto("Floor");
     EXPECT_THAT(Hits(), ElementsAre(1, 1));
+
+    parts->Hips()->GetComponent<CollideObserver>()->OnCollided.Invoke();  // At rest.
+    EXPECT_THAT(Hits(), SizeIs(2));
 }
 
 TEST_F(ElementsTest, OnlyAKillingHitNearALimbCutsItAndSpellsThenAimElsewhere) {

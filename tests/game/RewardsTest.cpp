@@ -101,6 +101,14 @@ TEST_F(RewardsTest, EnemiesGainHealthAlsoWhenPlayBeginsInTheFirstFrame) {
     EXPECT_EQ(health->Current(), 22);
 }
 
+TEST_F(RewardsTest, AShieldedEnemyWhoseHealthCountsHitsGainsNone) {
+    SaveSystem::Save("FireLvl", 9);
+    Play({"{template: Templates/Enemies/Shielded, position: [0, 0, 9]}"});
+    const auto authored =
+        engine::Assets::Load<combat::HealthComponent>("Templates/Enemies/Shielded");
+    EXPECT_EQ(Entity("Shielded").Health()->Current(), authored->Max());
+}
+
 TEST_F(RewardsTest, ACoinIsSoldOnceHoweverItIsTaken) {
     Play({Dummy("Foe", 0.0f, 8.0f)});
     const std::pair<const char*, std::function<engine::Ref<CollectableCurrency>()>> ways[] = {
