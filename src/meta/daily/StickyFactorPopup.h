@@ -30,7 +30,7 @@ public:
     static void RequestToResetBlocker();
     /// Read from the save once in a run.
     static bool CanEarn();
-    static void SetCanEarn(bool canEarn);
+    static void SetCanEarn(bool value);
     /// RequestToResetBlocker, then CanEarn.
     static bool CanShow();
 
