@@ -3,6 +3,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/events/MainEnumEvent.h"
 #include "meta/skins/SkinData.h"
+#include "meta/unlocks/UnlockHandler.h"
 #include "shell/levels/LevelManager.h"
 #include "shell/loop/GameEvents.h"
 #include "shell/popups/LosePopup.h"
@@ -23,6 +24,15 @@ void StartGame() {
     EventManager::Invoke(GameStatesEM::StartGame);
 }
 
+/// Once in a player's history: with the first start popup after the first unlock.
+void TryShowShopTooltip(StartGamePopup& /*popup*/) {
+    using meta::UnlockHandler;
+    if (UnlockHandler::FirstUnlockReceived() && !UnlockHandler::ShopTooltipShoved()) {
+        EventManager::Invoke("ShowShopTooltip");
+        UnlockHandler::SetShopTooltipShoved();
+    }
+}
+
 }  // namespace
 
 void GameScreen::Describe(engine::Type<GameScreen>& type) {
@@ -38,7 +48,8 @@ void GameScreen::OpenStartGame() {
     if (LevelManager::IsTutorialLevelIndex(LevelManager::CurrentLevelIndex())) {
         StartGame();
     } else {
-        OpenPopup<StartGamePopup>("StartGamePopup", {.onClose = &StartGame});
+        OpenPopup<StartGamePopup>("StartGamePopup",
+                                  {.onOpened = &TryShowShopTooltip, .onClose = &StartGame});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/events/EventManager.h"
 #include "foundation/events/MainEnumEvent.h"
+#include "meta/unlocks/UnlockHandler.h"
 #include "shell/saving/GlobalParameters.h"
 
 namespace shell {
@@ -15,7 +16,9 @@ void LevelEndPopup::LeaveToNextLevel() {
     }
     GlobalParameters::SetDoubleLevelNumber(GlobalParameters::DoubleLevelNumber() + 1.0);
     Close();
-    EventManager::Invoke(MainEnumEvent::NextLevel);
+    if (!meta::UnlockHandler::TryShowUnlockProgress()) {
+        EventManager::Invoke(MainEnumEvent::NextLevel);
+    }
 }
 
 void LevelEndPopup::LeaveToRestart() {

@@ -11,6 +11,10 @@ public:
     static void Describe(engine::Type<StartGamePopup>& type);
 
     void OpenSettings();
+    /// The daily reward. It also opens by itself when one is due.
+    void OpenStickyFactorPopup();
+    void OpenQuestsPopup();
+    void OpenSkinPopup();
 
     engine::Ref<engine::Object> OpenSkinButton;
 
