@@ -244,6 +244,14 @@ TEST_F(ComboTest, OnlyTheTargetCollectsAndItKeepsWhatItHas) {
     EXPECT_FALSE(Processor().CanEffect);
 }
 
+TEST_F(ComboTest, AnEnemyWhoHasComeNearestIsMarkedByTheNextCast) {
+    Play({Dummy("First", 2.0f, 9.0f) + Dummy("Runner", -2.0f, 14.0f)});
+    Entity("Runner").GetTransform().SetPosition({-2.0f, 0.0f, 6.0f});
+    Cast(Fire);
+    EXPECT_TRUE(world.Get<EffectProcessor>("Runner").CanEffect);
+    EXPECT_FALSE(world.Get<EffectProcessor>("First").CanEffect);
+}
+
 TEST_F(ComboTest, HealthEqualToTheDamageDoesNotSurvive) {
     Face("_alive: true");
     foe->Health()->Set(DamageOf(kFinishers[0]) + 3);
