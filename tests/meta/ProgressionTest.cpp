@@ -1,0 +1,233 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "engine/data/Assets.h"
+#include "engine/ui/CanvasGroup.h"
+#include "meta/daily/StickyFactorConfig.h"
+#include "meta/daily/StickyFactorPopup.h"
+#include "meta/quests/QuestsPopup.h"
+#include "meta/shop/ShopItemUI.h"
+#include "meta/skins/SkinSelector.h"
+#include "meta/skins/SkinsManager.h"
+#include "meta/skins/SkinsPopup.h"
+#include "meta/unlocks/UnlockHandler.h"
+#include "shell/popups/GameScreen.h"
+#include "shell/saving/SaveSystem.h"
+#include "support/World.h"
+
+namespace meta {
+namespace {
+
+using engine::Assets;
+using engine::Scenes;
+using shell::SaveSystem;
+
+class ProgressionTest : public testing::Test {
+protected:
+    void SpawnScreen() {
+        world.Spawn("components: [Canvas, GameScreen: {popupsParentToScale: .}]");
+    }
+
+    template <class T>
+    T& Open() {
+        shell::GameScreen::Instance()->OpenPopup<T>({.skipBlackButton = true});
+        world.RunFrames(4);
+        return *Scenes::FindComponent<T>();
+    }
+
+    static Currency& Coins() { return *Assets::Load<Currency>("Currencies/Coins"); }
+
+    test::World world;
+};
+
+TEST_F(ProgressionTest, WinsWalkTheListEvenWhenTheyOvershoot) {
+    world.Write("Items", R"(
+        assets:
+          Money:
+            type: ShopItem
+            IsUnlockable: true
+            UnlockConditions: [{type: CheckSavedValue, _key: WinsAfterUnlock, _requiredValue: 2}]
+          Pair:
+            extends: Items#Money
+            Product:
+              _reward:
+                type: ChestReward
+                Rewards:
+                  - {type: UnlockSkin, SkinData: $Skins/RightIce}
+                  - {type: UnlockSkin, SkinData: $Skins/LeftIce}
+                  - {type: ChestReward, Rewards: [{type: UnlockSkin, SkinData: $Skins/RightGravity}]}
+          Trial:
+            extends: Items#Money
+            Test: true
+            Product: {_reward: {type: UnlockSkin, SkinData: $Skins/LeftFire}})");
+    world.Write("Configs/ShopConfig",
+                "{type: ShopConfig, _items: [$Items#Money, $Items#Pair, $Items#Trial]}");
+    SpawnScreen();
+    HandSkinService& left = SkinsManager::LeftHandSkinService();
+    HandSkinService& right = SkinsManager::RightHandSkinService();
+
+    SaveSystem::Save(UnlockHandler::PrefsKey, 9);
+    EXPECT_FALSE(UnlockHandler::TryShowUnlockProgress());  // Unlocked, but with no skin to show.
+    EXPECT_TRUE(UnlockHandler::TryShowUnlockProgress());
+    EXPECT_EQ(right.OpenedCount(), 1);
+    EXPECT_FALSE(UnlockHandler::FirstUnlockReceived());
+
+    EXPECT_TRUE(UnlockHandler::TryShowUnlockProgress());
+    EXPECT_EQ(right.SelectedSkin()->Name(), "RightIce");
+    EXPECT_EQ(right.OpenedCount(), 2);
+    EXPECT_TRUE(UnlockHandler::FirstUnlockReceived());
+
+    UnlockHandler::TryShowUnlockProgress();
+    UnlockHandler::TryShowUnlockProgress();
+    EXPECT_TRUE(left.IsAllSkinOpened(3));
+    EXPECT_EQ(left.SelectedSkin()->Name(), "LeftIce");
+    EXPECT_EQ(UnlockHandler::GetNextLocked()->Name(), "Trial");
+    EXPECT_EQ(UnlockHandler::UnlockedCount(), 2);
+    EXPECT_EQ(UnlockHandler::WinCount(), 0);
+}
+
+TEST_F(ProgressionTest, EachDayPaysWhatItsCellShows) {
+    ShopItem& track = *StickyFactorConfig::Instance()->Rewards;
+    ASSERT_EQ(track.Upgrades.size(), track.Products.size() + 1);
+    for (const Product& day : track.Products) {
+        Coins().SetCount(0);
+        track.TryBuy();
+        EXPECT_EQ(Coins().Count(), dynamic_cast<const CurrencyReward&>(*day.Reward()).Count);
+    }
+}
+
+TEST_F(ProgressionTest, ADayThatCannotBeBoughtStaysDueAndLetsThePlayerLeave) {
+    StickyFactorConfig::Instance()->Rewards->IsUnlockable = true;
+    SpawnScreen();
+    StickyFactorPopup& popup = Open<StickyFactorPopup>();
+    popup.CollectButton();
+    EXPECT_TRUE(popup.IsClosing());
+    EXPECT_TRUE(StickyFactorPopup::CanEarn());
+    EXPECT_FALSE(SaveSystem::HasKey(StickyFactorPopup::PREFS_LAST_EARN_COUNT_KEY));
+}
+
+TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
+    Assets::Load<SkinData>("Skins/LeftIce")->ShopDefaultPrice = nullptr;
+    Coins().SetCount(5000);
+    SpawnScreen();
+    Open<SkinsPopup>();
+    const auto buy = [](std::string_view skin) {
+        const int before = Coins().Count();
+        Scenes::Find(skin)->GetComponent<SkinSelector>()->BuyButton();
+        return before - Coins().Count();
+    };
+    EXPECT_EQ(world.Get<engine::CanvasGroup>("LeftIce/Locked/Buy/Price/Free").Alpha(), 1.0f);
+    EXPECT_EQ(world.Get<engine::CanvasGroup>("LeftIce/Locked/Buy/Price/Coins").Alpha(), 0.0f);
+    EXPECT_EQ(buy("LeftIce"), 0);
+    EXPECT_GT(buy("LeftFire"), 0);
+    EXPECT_EQ(buy("LeftFire"), 0);
+    EXPECT_TRUE(SkinsManager::LeftHandSkinService().IsAllSkinOpened(3));
+}
+
+TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRest) {
+    world.Write("Chain", R"(
+        type: ShopItem
+        IsUpgradable: true
+        Upgrades:
+          - {_price: Free}
+          - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 10}}
+          - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 20}})");
+    world.Write("Row", R"(
+        components: [ShopItemUI: {PriceVisualizer: Price, Selection: Mark}]
+        children:
+          - {name: Mark, components: [UIElement]}
+          - name: Price
+            components: [Main.UI.Shop.PriceUI: {_prices: [Amount]}]
+            children:
+              - template: Ui/Amount
+                components: [Main.UI.Shop.CurrencyPriceVisualizer: {_text: Label, _icon: Icon}])");
+    Coins().SetCount(15);
+    world.Spawn(R"(
+        components: [Main.UI.Shop.SelectionContext: {Context: [Worn, Locked, Steps]}]
+        children:
+          - {name: Worn, template: Row, components: [ShopItemUI: {Item: $Shop/Fire}]}
+          - {name: Locked, template: Row, components: [ShopItemUI: {Item: $Shop/Ice, SelectContext: /}]}
+          - {name: Steps, template: Row, components: [ShopItemUI: {Item: $Chain}]})");
+    world.RunFrames();
+    const auto isSeen = [&](const char* path) {
+        return world.Get<engine::CanvasGroup>(path).Alpha() > 0;
+    };
+    EXPECT_TRUE(isSeen("Worn/Mark"));
+    EXPECT_FALSE(isSeen("Locked/Price"));
+    world.Get<ShopItemUI>("Locked").Select();
+    EXPECT_FALSE(isSeen("Worn/Mark"));
+    EXPECT_TRUE(isSeen("Locked/Mark"));
+
+    const engine::Text& price = world.Get<engine::Text>("Steps/Price/Amount/Label");
+    EXPECT_EQ(price.GetText(), "10");
+    EXPECT_EQ(price.GetColor(), engine::kWhite);
+    world.Get<ShopItemUI>("Steps").Select();
+    EXPECT_EQ(price.GetText(), "20");
+    EXPECT_NE(price.GetColor(), engine::kWhite);
+}
+
+TEST_F(ProgressionTest, ACurrencyBarIsFullAtTheStartCountEvenWhenThatIsZero) {
+    const auto bar = world.Spawn<engine::Image>(R"(
+        components:
+          - Image
+          - ImageFillView: {FillingImage: .}
+          - CurrencyProgressPresenter:
+              {ObservableCurrency: $Currencies/Coins, _image: ., _progressVisualizer: .})");
+    Coins().StartCount = 40;
+    Coins().SetCount(10);
+    EXPECT_EQ(bar->FillAmount(), 0.25f);
+    Coins().StartCount = 0;
+    Coins().SetCount(0);
+    EXPECT_EQ(bar->FillAmount(), 1.0f);
+}
+
+TEST_F(ProgressionTest, NoDamagedSaveStopsTheGameOrItsPopups) {
+    const std::string_view keys[] = {
+        "Currency.Coins",
+        "Analytics.Coins",
+        "Analytics.Level Passed",
+        "LeftHandSkins",
+        "RightHandSkins",
+        "Unlocks.Ice",
+        "WinsAfterUnlock",
+        "UnlockedCounter",
+        "FirstUnlockReceived",
+        "TooltipShoved",
+        "shop.DailyReward.Upgrades",
+        "Meta.Daily.Timer",
+        "Meta.Daily.CanTake",
+        "Meta.Daily.LEarnCount",
+        "Quests.Count",
+        "Quests.0",
+        "Meta.QuestsRefushTime.Daily",
+        "Meta.QuestsRefushTime.Weekly",
+        "SELECTED_VISUAL_VARIANT",
+    };
+    const auto expectPlayable = [this](std::span<const std::string_view> damaged, auto garbage) {
+        SaveSystem::DeleteAll();
+        SaveSystem::Save("Quests.Count", 1);
+        for (const std::string_view key : damaged) {
+            SaveSystem::Save(key, garbage);
+        }
+        world.Restart();
+        Scenes::Load("Game");
+        world.RunFrames(2);
+        Open<StickyFactorPopup>().CollectButton();
+        Open<QuestsPopup>();
+        Open<SkinsPopup>();
+        UnlockHandler::TryShowUnlockProgress();
+        world.RunFrames(3);
+        EXPECT_THAT(world.TakeLog(engine::LogLevel::Error), testing::IsEmpty())
+            << garbage << " under " << damaged.front();
+    };
+    for (const std::string_view& key : keys) {
+        expectPlayable({&key, 1}, "{\xff oops");
+    }
+    expectPlayable(keys, INT_MAX);
+    expectPlayable(keys, INT_MIN);
+    expectPlayable(keys, R"({"SelectedIndex":-9,"Type":7,"DataForSerializable":-1})");
+}
+
+}  // namespace
+}  // namespace meta
