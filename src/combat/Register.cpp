@@ -1,5 +1,8 @@
 #include "combat/Register.h"
 
+#include "combat/bones/RagdollEnabler.h"
+#include "combat/bones/RagdollHandler.h"
+#include "combat/bones/RagdollVisuals.h"
 #include "combat/damage/DamagableWithShield.h"
 #include "combat/damage/DamageCollider.h"
 #include "combat/damage/DamageParameters.h"
@@ -32,6 +35,9 @@
 #include "combat/motion/MotionHandles.h"
 #include "combat/motion/MovementScreenBorder.h"
 #include "combat/motion/SmoothLookAtTarget.h"
+#include "combat/navigation/NavmeshNavigationController.h"
+#include "combat/navigation/TrafficSystem.h"
+#include "combat/navigation/WaypointNavigator.h"
 #include "combat/paths/LineRendererPathVisualizer.h"
 #include "combat/paths/ManualNavigationController.h"
 #include "combat/paths/MoveToPath.h"
@@ -41,10 +47,16 @@
 #include "combat/physics/EntityPhysics.h"
 #include "combat/physics/PhysicsEntityLocator.h"
 #include "combat/physics/Ragdoll.h"
+#include "combat/pools/PoolInGame.h"
 #include "combat/reactions/BloodEmitDamageEffect.h"
 #include "combat/reactions/BloodEmitor.h"
 #include "combat/reactions/PushEffects.h"
+#include "combat/spawning/SpawnPointProviders.h"
+#include "combat/spawning/SpawnPresenter.h"
+#include "combat/spawning/SpawnTransformer.h"
 #include "combat/targeting/EnemiesLogic.h"
+#include "combat/waves/WaveProgressView.h"
+#include "combat/waves/WaveSpawn.h"
 #include "engine/data/Registry.h"
 
 namespace combat {
@@ -129,6 +141,51 @@ void RegisterActors(engine::Registry& registry) {
     registry.Add<HostageAnimator>();
 }
 
+void RegisterBones(engine::Registry& registry) {
+    registry.Add<RagdollBodyParameters>();
+    registry.Add<Bone>();
+    registry.Add<BonePhysics>();
+    registry.Add<RagdollHandler>();
+    registry.Add<RagdollEnabler>();
+    registry.Add<CharacterJointDisabler>();
+    registry.Add<RagdollVisuals>();
+}
+
+void RegisterNavigation(engine::Registry& registry) {
+    registry.Add<NavMeshPathProvider>();
+    registry.Add<NavmeshNavigationController>();
+    registry.Add<CharacterNavigationController>();
+    registry.Add<Waypoint>();
+    registry.Add<WaypointNavigator>();
+    registry.Add<TrafficSystem>();
+}
+
+void RegisterSpawning(engine::Registry& registry) {
+    registry.Add<SpawnControl>();
+    registry.Add<Spawner>();
+    registry.Add<SpawnTransformer>();
+    registry.Add<InfiniteSpawnContainer>();
+    registry.Add<LimitedSpawnContainer>();
+    registry.Add<IntervalSpawn>();
+    registry.Add<IntervalSpawnPresenter>();
+    registry.Add<SequentialSpawn>();
+    registry.Add<PrewarmSpawn>();
+    registry.Add<WaveSpawn>();
+    registry.Add<WavesPreset>();
+    registry.Add<WaveProgressView>();
+    registry.Add<SingleSpawnPointProvider>();
+    registry.Add<SerialSpawnPointProvider>();
+    registry.Add<PresetSpawnPointProvider>();
+    registry.Add<RandomSpawnPointProvider>();
+    registry.Add<FreePointProvider>();
+    registry.Add<TopScreenSpawnPointProvider>();
+}
+
+void RegisterPools(engine::Registry& registry) {
+    registry.Add<TransformPool>();
+    registry.Add<PoolBeacon>();
+}
+
 }  // namespace
 
 void Register(engine::Registry& registry) {
@@ -138,6 +195,10 @@ void Register(engine::Registry& registry) {
     RegisterMotion(registry);
     RegisterPaths(registry);
     RegisterActors(registry);
+    RegisterBones(registry);
+    RegisterNavigation(registry);
+    RegisterSpawning(registry);
+    RegisterPools(registry);
 }
 
 }  // namespace combat
