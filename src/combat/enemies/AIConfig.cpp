@@ -9,6 +9,7 @@ void AIConfig::Describe(engine::Type<AIConfig>& type) {
     type.Field("_bloodTemplate", &AIConfig::_bloodTemplate);
     type.Field("_distanceToAttack", &AIConfig::_distanceToAttack);
     type.Field("_delayBetweenAttacksImMiliceconds", &AIConfig::_delayBetweenAttacksImMiliceconds);
+    type.Field("_rangeEnemySpell", &AIConfig::_rangeEnemySpell);
     type.Field("_deathMaterial", &AIConfig::_deathMaterial);
     type.Field("_corpseTime", &AIConfig::_corpseTime);
     type.Field("_disposeYPoint", &AIConfig::_disposeYPoint);

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/ObjectConfig.h"
+#include "kit/spells/SpellData.h"
 
 namespace combat {
 
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::Object> BloodTemplate() const { return _bloodTemplate; }
     float DistanceToAttack() const { return _distanceToAttack; }
     float DelayBetweenAttacks() const { return ToSeconds(_delayBetweenAttacksImMiliceconds); }
+    const kit::SpellData& RangeEnemySpell() const { return _rangeEnemySpell; }
     float MINVelocity() const { return _minVelocity; }
 
 private:
@@ -35,6 +37,7 @@ private:
     engine::Ref<engine::Object> _bloodTemplate;
     float _distanceToAttack = 2.0f;
     int _delayBetweenAttacksImMiliceconds = 0;
+    kit::SpellData _rangeEnemySpell;
     engine::Ref<engine::Material> _deathMaterial;
     float _corpseTime = 0.0f;
     float _disposeYPoint = 0.0f;
