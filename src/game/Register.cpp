@@ -231,8 +231,6 @@ void RegisterProgress(engine::Registry& registry) {
 
 void Register(engine::Registry& registry) {
     RegisterInput(registry);
-    registry.Add<UpgradeManager>();
-    registry.Add<EnemyDamagablePart>();
     RegisterAttack(registry);
     RegisterGloves(registry);
     RegisterSpells(registry);

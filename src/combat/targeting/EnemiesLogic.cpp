@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Global.h"
 #include "engine/time/Time.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/scene/TransformExtensions.h"
@@ -11,13 +10,8 @@
 #include "shell/loop/Player.h"
 
 namespace combat {
-namespace {
 
 using foundation::EventManager;
-
-engine::Global<engine::Ref<EnemiesLogic>> instance;
-
-}  // namespace
 
 void EnemiesLogic::Describe(engine::Type<EnemiesLogic>& type) {
     type.Operation("Unregister", &EnemiesLogic::Unregister);
@@ -26,10 +20,6 @@ void EnemiesLogic::Describe(engine::Type<EnemiesLogic>& type) {
     type.Operation("FindEnemies", &EnemiesLogic::FindEnemies);
     type.Operation("SetupCurrentEnemies", &EnemiesLogic::SetupCurrentEnemies);
     type.Operation("ResetCurrentEnemies", &EnemiesLogic::ResetCurrentEnemies);
-}
-
-engine::Ref<EnemiesLogic> EnemiesLogic::Instance() {
-    return *instance;
 }
 
 void EnemiesLogic::Register(engine::Ref<Damageable> enemy, const std::string& name) {
@@ -83,11 +73,9 @@ void EnemiesLogic::FindEnemies() {
 }
 
 void EnemiesLogic::OnCreate() {
-    if (Instance()) {
-        engine::Destroy(GetObject());
+    if (!ClaimInstance()) {
         return;
     }
-    *instance = this;
     shell::LevelManager::LevelLoaded->Add({this, &EnemiesLogic::OnLevelLoaded});
     using enum shell::GameStatesEM;
     EventManager::Add(StartGame, {this, &EnemiesLogic::FindEnemies}).AddTo(_disposal);

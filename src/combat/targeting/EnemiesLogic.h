@@ -7,18 +7,16 @@
 
 #include "combat/damage/Damageable.h"
 #include "foundation/events/EventDisposal.h"
+#include "shell/FirstInstance.h"
 
 namespace combat {
 
 /// The scene's registry of the enemies that arenas own, and the one place where a target is chosen.
 ///
 /// A win or a loss empties it, and a level's entries leave it when the next level is loaded.
-class EnemiesLogic : public engine::Component {
+class EnemiesLogic : public engine::Component, public shell::FirstInstance<EnemiesLogic> {
 public:
     static void Describe(engine::Type<EnemiesLogic>& type);
-
-    /// The first one created; a later one destroys its own object.
-    static engine::Ref<EnemiesLogic> Instance();
 
     /// Lists an enemy, until it dies, under the name of its arena.
     void Register(engine::Ref<Damageable> enemy, const std::string& name);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
@@ -28,6 +27,7 @@ using engine::Input;
 using engine::Time;
 using engine::Vec2;
 using foundation::EventManager;
+using shell::GameLogic;
 
 constexpr float kHoldSecondsToCharge = 0.2f;
 constexpr std::size_t kMaxRayHits = 64;
@@ -35,12 +35,6 @@ constexpr std::size_t kMaxRayHits = 64;
 constexpr float kMaxYaw = 30.0f;
 constexpr float kMinPitch = -10.0f;
 constexpr float kMaxPitch = 12.0f;
-
-engine::Global<engine::Ref<TapPanel>> instance;
-
-bool IsPlaying() {
-    return shell::GameLogic::Instance()->States->IsStarted();
-}
 
 TutorialStates TutorialState() {
     const engine::Ref<TutorialController> tutorial = TutorialController::Instance();
@@ -66,10 +60,6 @@ void TapPanel::Describe(engine::Type<TapPanel>& type) {
     type.Operation("Deactivate", &TapPanel::Deactivate);
 }
 
-engine::Ref<TapPanel> TapPanel::Instance() {
-    return *instance;
-}
-
 float TapPanel::ClampAngle(float current, float min, float max) {
     const float half = std::abs(std::fmod(min - max + 180.0f, 360.0f) - 180.0f) * 0.5f;
     const float toCenter = engine::DeltaAngle(current, min + half);
@@ -93,11 +83,9 @@ TapPanel::Half TapPanel::AllowedHalfAt(Vec2 position) {
 }
 
 void TapPanel::OnCreate() {
-    if (Instance()) {
-        engine::Destroy(GetObject());
+    if (!ClaimInstance()) {
         return;
     }
-    *instance = this;
     // No later than this: a tutorial level starts while other components are still starting.
     using enum shell::GameStatesEM;
     EventManager::Add("StartMove", {this, &TapPanel::Deactivate}).AddTo(_disposal);
@@ -277,7 +265,7 @@ bool TapPanel::TryTapBarrel(Vec2 position) {
          std::span(hits).first(engine::Physics::CastRayAll(ray, hits))) {
         if (hit.transform->GetObject().HasTag("Barrel")) {
             const engine::Vec3 barrel = hit.transform->Position();
-            if (IsPlaying()) {
+            if (GameLogic::IsPlaying()) {
                 NotifyTap(HalfAt(position) == Half::Left ? Half::Left : Half::Right);
             }
             OnTap.Invoke(barrel);
@@ -289,7 +277,7 @@ bool TapPanel::TryTapBarrel(Vec2 position) {
 }
 
 void TapPanel::ReportTap(Half half, Vec2 position) const {
-    if (half != Half::Neither && IsPlaying()) {
+    if (half != Half::Neither && GameLogic::IsPlaying()) {
         NotifyTap(half);
         EventManager::Invoke<Vec2>(InputEvents::PointerDown, position);
     }
@@ -301,7 +289,7 @@ void TapPanel::NotifyTap(Half half) const {
 }
 
 void TapPanel::NotifyUp(Half half) const {
-    if (half != Half::Neither && IsPlaying()) {
+    if (half != Half::Neither && GameLogic::IsPlaying()) {
         (half == Half::Left ? OnLeftUp : OnRightUp).Invoke();
     }
 }
@@ -310,7 +298,7 @@ void TapPanel::Drag(Vec2 step, Vec2 stickOffset) {
     _holdTime += Time::Delta();
     lookInput = step * cameraSensitivity * Time::Delta();
     _joystickLookInput = stickOffset * cameraSensitivity * Time::Delta();
-    if (IsPlaying()) {
+    if (GameLogic::IsPlaying()) {
         EventManager::Invoke(InputEvents::PointerHeld);
         EventManager::Invoke<Vec2>(InputEvents::PointerHeld, lookInput);
     }

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "foundation/events/EventDisposal.h"
+#include "shell/FirstInstance.h"
 
 namespace game {
 
@@ -12,12 +13,9 @@ namespace game {
 /// A tap and its release are reported together in the frame of the press, so a tap casts at once.
 /// A finger also works the mouse button, and is then read twice; the second reading is refused
 /// because the cast has disallowed attacks by then.
-class TapPanel : public engine::Component {
+class TapPanel : public engine::Component, public shell::FirstInstance<TapPanel> {
 public:
     static void Describe(engine::Type<TapPanel>& type);
-
-    /// The first one created; a later one destroys its own object.
-    static engine::Ref<TapPanel> Instance();
 
     /// `current`, or the nearer end of the arc from `min` to `max` when it lies outside. Degrees.
     static float ClampAngle(float current, float min, float max);

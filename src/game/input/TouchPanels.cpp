@@ -11,10 +11,7 @@ namespace {
 
 using engine::Input;
 using foundation::EventManager;
-
-bool IsPlaying() {
-    return shell::GameLogic::Instance()->States->IsStarted();
-}
+using shell::GameLogic;
 
 void RaiseAtPointer(InputEvents event) {
     EventManager::Invoke<engine::Vec2>(event, Input::MousePosition());
@@ -23,7 +20,7 @@ void RaiseAtPointer(InputEvents event) {
 }  // namespace
 
 void PointerReporter::ReportHold() {
-    if (!IsPointerHeld || !IsPlaying()) {
+    if (!IsPointerHeld || !GameLogic::IsPlaying()) {
         return;
     }
     EventManager::Invoke(InputEvents::PointerHeld);
@@ -34,7 +31,7 @@ void PointerReporter::ReportHold() {
 }
 
 void PointerReporter::OnPointerDown(const engine::PointerEvent& /*event*/) {
-    if (IsPlaying()) {
+    if (GameLogic::IsPlaying()) {
         IsPointerHeld = true;
         ReportDown();
     }
@@ -47,7 +44,7 @@ void PointerReporter::OnPointerUp(const engine::PointerEvent& /*event*/) {
 void PointerReporter::Release() {
     // Also between levels, or the next one would begin with a press that nobody is making.
     IsPointerHeld = false;
-    if (IsPlaying()) {
+    if (GameLogic::IsPlaying()) {
         ReportUp();
     }
 }

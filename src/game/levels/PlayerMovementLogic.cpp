@@ -55,7 +55,7 @@ void PlayerMovementLogic::OnDestroy() {
 }
 
 void PlayerMovementLogic::OnStageChanged() {
-    if (shell::GameLogic::Instance()->States->IsStarted()) {
+    if (shell::GameLogic::IsPlaying()) {
         PlayerAttackLogic::SetAttackAllowed(false);
         MoveBy(SegmentLevelLogic::Instance()->CurrentSegment->PathProvider());
     }

@@ -1,33 +1,21 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Global.h"
 #include "foundation/events/EventManager.h"
 #include "game/input/TapPanel.h"
 #include "shell/loop/GameEvents.h"
 #include "shell/saving/SaveSystem.h"
 
 namespace game {
-namespace {
-
-engine::Global<engine::Ref<TutorialController>> instance;
-
-}  // namespace
 
 void TutorialController::Describe(engine::Type<TutorialController>& type) {
     type.Field("_animator", &TutorialController::_animator);
 }
 
-engine::Ref<TutorialController> TutorialController::Instance() {
-    return *instance;
-}
-
 void TutorialController::OnCreate() {
-    if (Instance()) {
-        engine::Destroy(GetObject());
+    if (!ClaimInstance()) {
         return;
     }
-    *instance = this;
     foundation::EventManager::Add(shell::GameStatesEM::StartGame,
                                   {this, &TutorialController::OnGameStarted})
         .AddTo(_disposal);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/events/EventDisposal.h"
+#include "shell/FirstInstance.h"
 
 namespace engine {
 class Animator;
@@ -16,14 +17,11 @@ enum class TutorialStates { None = 1, Right = 2, Left = 4 };
 
 /// The tap tutorial: at the start of play, asks for a right tap and then a left one, until both
 /// have been made once.
-class TutorialController : public engine::Component {
+class TutorialController : public engine::Component, public shell::FirstInstance<TutorialController> {
 public:
     static constexpr std::string_view TUTORIAL_PREF = "Tutorial";
 
     static void Describe(engine::Type<TutorialController>& type);
-
-    /// The first one created; a later one destroys its own object.
-    static engine::Ref<TutorialController> Instance();
 
     TutorialStates State() const { return _state; }
 

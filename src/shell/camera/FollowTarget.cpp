@@ -70,7 +70,7 @@ void FollowTarget::OnCreate() {
 }
 
 void FollowTarget::OnFrame() {
-    if (!GameLogic::Instance()->States->IsStarted()) {
+    if (!GameLogic::IsPlaying()) {
         return;
     }
     if (_target) {

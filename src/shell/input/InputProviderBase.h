@@ -10,7 +10,7 @@ namespace shell {
 template <class T>
 class InputProviderBase : public engine::Component {
 public:
-    static bool IsActive() { return GameLogic::Instance()->States->IsStarted(); }
+    static bool IsActive() { return GameLogic::IsPlaying(); }
 
     T Value{};
     bool IsPointerDown = false;

@@ -23,7 +23,7 @@ bool TouchInputReader::IsDoubleClick() const {
 }
 
 void TouchInputReader::OnFrame() {
-    if (Input::IsMousePressed() && GameLogic::Instance()->States->IsStarted()) {
+    if (Input::IsMousePressed() && GameLogic::IsPlaying()) {
         OnPointerDown();
     }
 }

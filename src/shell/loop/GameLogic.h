@@ -20,6 +20,9 @@ class GameLogic : public foundation::CoreExtendedComponent, public NewestInstanc
 public:
     static void Describe(engine::Type<GameLogic>& type);
 
+    /// Whether a level is being played. Throws when the scene has no GameLogic.
+    static bool IsPlaying() { return Instance()->States->IsStarted(); }
+
     engine::Ref<GameStateHandler> States;
 
 private:

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "shell/NewestInstance.h"
+#include "shell/FirstInstance.h"
 
 namespace shell {
 
 /// Keeps its object through every scene load. A second one destroys its own object.
-class MainHandler : public engine::Component, public NewestInstance<MainHandler> {
+class MainHandler : public engine::Component, public FirstInstance<MainHandler> {
 private:
     void OnCreate() override {
-        if (Instance()) {
-            engine::Destroy(GetObject());
-        } else {
-            BecomeInstance();
+        if (ClaimInstance()) {
             GetObject().MakePersistent();
         }
     }
