@@ -262,6 +262,13 @@ TEST_F(ComboTest, HealthEqualToTheDamageDoesNotSurvive) {
     EXPECT_TRUE(killed);
 }
 
+TEST_F(ComboTest, RemovalOfAnEnemyWhoIsNotDyingWaitsForNothing) {
+    Face("");
+    Processor().DestroyEnemy();
+    world.RunFrames();
+    EXPECT_FALSE(foe);
+}
+
 TEST_F(ComboTest, RemovalWaitsForTheSnowmansSlowDeath) {
     Face("_timeBeforeChangeTarget: 0.2");
     for (const EffectType element : {Ice, Ice, Ice}) {

@@ -116,6 +116,10 @@ void Damageable::TryDealDamage(int value, Team team, bool withoutAnim, float del
     TakeHit(value, team, withoutAnim, delayDie, damageParameters);
 }
 
+bool Damageable::IsDeathPending() const {
+    return _isAlive && IsCallPending(kDie);
+}
+
 bool Damageable::TryKill(float delayEvent) {
     TryDealDamage(_health->Current(), Team::Neitral, true, delayEvent, {});
     return !IsImmortal;

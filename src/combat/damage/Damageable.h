@@ -61,14 +61,15 @@ public:
     engine::Ref<DamageReceiver> GetDamageReceiver() const override { return _body; }
 
     /// Still true at zero health while a delayed death is pending.
-    bool IsAlive() const { return _isAlive; }
+    virtual bool IsAlive() const { return _isAlive; }
+    bool IsDeathPending() const;
     void SetImmortal(bool immortal) { IsImmortal = immortal; }
 
     /// A hit that kills before it returns.
     void TryDealDamage(int value, Team team, const DamageParameterList& damageParameters) override;
     /// A hit that kills `delayDie` seconds of game time later, in a later frame even for 0.
     /// `withoutAnim` skips the wired OnTakeDamage calls.
-    void TryDealDamage(int value, Team team, bool withoutAnim, float delayDie,
+    virtual void TryDealDamage(int value, Team team, bool withoutAnim, float delayDie,
                        const DamageParameterList& damageParameters);
 
     /// Takes all the health, with the death after the delay. False for the immortal.
@@ -80,7 +81,7 @@ public:
     /// Only from the entity's own team. It does not revive.
     void Heal(int value, Team team) override;
     /// Fills the health and revives.
-    void ResetHealth();
+    virtual void ResetHealth();
 
     bool IsImmortal = false;
     /// The velocity that the corpse starts with, in m/s; written by whatever deals the damage.

@@ -71,7 +71,8 @@ void Arena::OnReset() {
 }
 
 void Arena::OnCreate() {
-    for (const engine::Ref<ArenaEnemy>& enemy : _enemies) {
+    // A copy, since what the count is wired to may add an enemy.
+    for (const engine::Ref<ArenaEnemy>& enemy : std::vector(_enemies)) {
         Register(enemy);
     }
     _maxEnemyCount = _aliveEnemyCount;

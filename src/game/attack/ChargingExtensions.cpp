@@ -27,7 +27,7 @@ void PlayerAttackCharge::Describe(engine::Type<PlayerAttackCharge>& type) {
 void PlayerAttackCharge::OnChargingStarted() {
     ResetValue();
     _routine.Stop();
-    _routine = foundation::RoutineUtility::Run(Gather());
+    _routine = foundation::RoutineUtility::Run(Gather(this));
 }
 
 void PlayerAttackCharge::OnChargingEnded() {
@@ -44,10 +44,10 @@ void PlayerAttackCharge::OnDisable() {
     _disposal.Dispose();
 }
 
-engine::Routine PlayerAttackCharge::Gather() {
-    for (float time = 0.0f; time < _powerCurve.EndTime();) {
+engine::Routine PlayerAttackCharge::Gather(engine::Ref<PlayerAttackCharge> charge) {
+    for (float time = 0.0f; charge && time < charge->_powerCurve.EndTime();) {
         time += engine::Time::Delta();
-        Power = _powerCurve.Evaluate(time);
+        charge->Power = charge->_powerCurve.Evaluate(time);
         co_await engine::NextFrame();
     }
 }

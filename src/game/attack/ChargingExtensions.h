@@ -30,8 +30,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { OnChargingEnded(); }
-    engine::Routine Gather();
+    /// A global routine, which can outlive the charge.
+    static engine::Routine Gather(engine::Ref<PlayerAttackCharge> charge);
 
     engine::Curve _powerCurve;  ///< Over seconds of charging.
     // These two have no effect.

@@ -106,6 +106,7 @@ void PlayerAttackLogic::UpdateCamera() {
 }
 
 void PlayerAttackLogic::OnCreate() {
+    SetAttackAllowed(true);
     EventManager::Add(shell::GameStatesEM::StartGame, [] {
         SetAttackAllowed(true);
     }).AddTo(_disposal);

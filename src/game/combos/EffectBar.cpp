@@ -18,6 +18,8 @@ constexpr std::string_view kComboTrigger = "Combo";
 constexpr std::string_view kNotComboFlag = "NotCombo";
 constexpr std::string_view kNotComboTrigger = "OnNotCombo";
 
+constexpr void (EffectBar::*kHideDead)(engine::Ref<combat::Damageable>) = &EffectBar::Hide;
+
 }  // namespace
 
 void EffectBar::Describe(engine::Type<EffectBar>& type) {
@@ -34,7 +36,8 @@ void EffectBar::Describe(engine::Type<EffectBar>& type) {
     type.Field("_iceSprite", &EffectBar::_iceSprite);
     type.Field("_gravitySprite", &EffectBar::_gravitySprite);
     type.Operation("Show", &EffectBar::Show);
-    type.Operation("Hide", &EffectBar::Hide);
+    type.PlainOperation("Hide", &EffectBar::Hide);
+    type.Operation("Hide", kHideDead);
     type.Operation("Disable", &EffectBar::Disable);
     type.Operation("OnCombo", &EffectBar::OnCombo);
     type.Operation("OnNotCombo", &EffectBar::OnNotCombo);
@@ -94,7 +97,7 @@ void EffectBar::Clear() {
 
 void EffectBar::OnCreate() {
     _effector->OnKill.Add({this, &EffectBar::Disable});
-    _damageable->Died.Add({this, &EffectBar::OnDied});
+    _damageable->Died.Add({this, kHideDead});
     _effector->OnAddEffect.Add({this, &EffectBar::AddEffect});
     _effector->ClearEffects.Add({this, &EffectBar::Clear});
     _noneColor = engine::kWhite;
@@ -106,7 +109,7 @@ void EffectBar::OnDestroy() {
         _effector->OnKill.Remove({this, &EffectBar::Disable});
     }
     if (_damageable) {
-        _damageable->Died.Remove({this, &EffectBar::OnDied});
+        _damageable->Died.Remove({this, kHideDead});
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void Hide();
     /// Hides the bar for good.
     void Disable();
+    /// The same, as a handler of the enemy's death.
+    void Hide(engine::Ref<combat::Damageable> /*damageable*/) { Disable(); }
 
     void OnCombo();
     void OnNotCombo();
@@ -50,7 +52,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void OnDied(combat::Damageable& /*damageable*/) { Disable(); }
     void SetImage(engine::Image& image, combat::EffectType element) const;
     void ShowSlots(bool shown);
 

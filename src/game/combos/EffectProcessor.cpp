@@ -38,6 +38,7 @@ void EffectProcessor::Describe(engine::Type<EffectProcessor>& type) {
     type.Field("_iceEffect", &EffectProcessor::_iceEffect);
     type.Field("CanEffect", &EffectProcessor::CanEffect);
     type.Operation("Setup", &EffectProcessor::Setup);
+    type.Operation("ActiveEffect", &EffectProcessor::ActiveEffect);
     type.Operation("ActiveIceEffect", &EffectProcessor::ActiveIceEffect);
     DescribeFinishers(type);
 }

@@ -54,11 +54,35 @@ public:
     bool IsNotCombo() const;
     /// Starts the outcome of a full combo, and empties the combo, full or not.
     void Setup();
+    /// Starts the outcome that the combo calls for, if any.
+    void ActiveEffect();
+    /// The cancel: ends all that burns or freezes.
+    engine::Routine DeactivateAllEffect();
 
     /// Switches the ice on the body parts; that of the trunk is only ever switched off.
     void ActiveIceEffect(bool activate);
+
+    // The finishers and their steps are in Finishers.cpp.
+    engine::Routine ActivateFirePillar();
+    engine::Routine ActivateFireworks();
+    void EnableFireworks();
+    engine::Routine ActivateAsteroid();
+    void FallTarget();
+    void DestroyAsteroidTarget();
+    engine::Routine ActivateSnowman();
+    engine::Routine ActivateIcicles();
     /// Freezes the enemy and shatters it.
     void FullIceKill();
+    engine::Routine ActivateDarkhole();
+    engine::Routine ActivateIceSpike();
+
+    /// In m/s. Only the bones fly: the main body is held where it is.
+    void ThrowUp(float speed);
+    void ActivateRagdoll();
+    /// Stands the enemy up where its trunk is, unless it has been killed meanwhile.
+    void DeactivateRagdoll();
+    /// Waits for a death that is pending, without which the enemy's arena would never end.
+    void DestroyEnemy();
 
     bool CanEffect = false;  ///< Whether hits add their element.
 
@@ -97,34 +121,20 @@ private:
 
     Mix CountElements() const;
     engine::Routine CheckCombo();
-    void ActiveEffect();
-    engine::Routine DeactivateAllEffect();
 
-    // The rest is in Finishers.cpp.
     static void DescribeFinishers(engine::Type<EffectProcessor>& type);
-
-    engine::Routine ActivateFirePillar();
-    engine::Routine ActivateFireworks();
-    void EnableFireworks();
-    engine::Routine ActivateAsteroid();
-    void FallTarget();
-    void DestroyAsteroidTarget();
-    engine::Routine ActivateSnowman();
-    engine::Routine ActivateIcicles();
-    engine::Routine ActivateDarkhole();
-    engine::Routine ActivateIceSpike();
 
     int Damage(Mix mix) const;
     bool Survives(int damage) const;
     void Deal(int damage);
+    /// Raises OnKill, and goes on with Dispatch.
+    void Kill();
+    /// The same, with a spray of ice before the figure goes.
+    void Shatter(float deathDelay);
     /// Hides the figure now. The death follows after `deathDelay` seconds.
-    void Kill(float deathDelay);
-    void DestroyEnemy();
+    void Dispatch(float deathDelay);
 
-    void ThrowUp(float speed);
-    void ActivateRagdoll();
-    /// Stands the enemy up where its trunk is, unless it has been killed meanwhile.
-    void DeactivateRagdoll();
+    void FreezeBones();
     void HoldMainBody(bool held);
 
     engine::Vec3 BodyPosition() const;

@@ -73,6 +73,11 @@ void EffectProcessor::DescribeFinishers(engine::Type<EffectProcessor>& type) {
     type.Field("_snowballs", &EffectProcessor::_snowballs);
     type.Field("OnFinishFireworks", &EffectProcessor::OnFinishFireworks);
     type.Field("OnFinishAsteroid", &EffectProcessor::OnFinishAsteroid);
+    type.Operation("ThrowUp", &EffectProcessor::ThrowUp);
+    type.Operation("ActivateRagdoll", &EffectProcessor::ActivateRagdoll);
+    type.Operation("DeactivateRagdoll", &EffectProcessor::DeactivateRagdoll);
+    type.Operation("EnableFireworks", &EffectProcessor::EnableFireworks);
+    type.Operation("FallTarget", &EffectProcessor::FallTarget);
     type.Operation("FullIceKill", &EffectProcessor::FullIceKill);
     type.Operation(kDestroyAsteroidTarget, &EffectProcessor::DestroyAsteroidTarget);
     type.Operation(kDestroyEnemy, &EffectProcessor::DestroyEnemy);
@@ -83,7 +88,7 @@ engine::Routine EffectProcessor::ActivateFirePillar() {
     const int damage = Damage(kFirePillar);
     if (!Survives(damage)) {
         co_await Seconds(kPillarBurnTime);
-        Kill(_timeBeforeChangeTarget);
+        Kill();
         co_return;
     }
     Deal(damage);
@@ -110,7 +115,11 @@ void EffectProcessor::EnableFireworks() {
     SceneObject::Spawn(_firework, BodyPosition() + kUp, kNoRotation);
     const int damage = Damage(kFireworks);
     if (!Survives(damage)) {
-        Kill(_timeBeforeChangeTarget);
+        // Unlike in Kill, the figure is still there for the enemy's death effects.
+        OnKill.Invoke();
+        _damageable->ForceKill(_timeBeforeChangeTarget);
+        _ragdoll->GetObject().SetActive(false);
+        CallAfter(_timeBeforeChangeTarget, kDestroyEnemy);
         return;
     }
     Deal(damage);
@@ -144,7 +153,7 @@ void EffectProcessor::DestroyAsteroidTarget() {
     }
     const int damage = Damage(kAsteroid);
     if (!Survives(damage)) {
-        Kill(_timeBeforeChangeTarget);
+        Kill();
         return;
     }
     OnFinishAsteroid.Invoke();
@@ -160,8 +169,7 @@ engine::Routine EffectProcessor::ActivateSnowman() {
     co_await Seconds(_snowmanTime);
 
     if (!survives) {
-        SpawnBlood();
-        Kill(kSnowmanDeathDelay);
+        Shatter(kSnowmanDeathDelay);
         co_return;
     }
     Deal(damage);
@@ -197,9 +205,10 @@ engine::Routine EffectProcessor::ActivateIcicles() {
 }
 
 void EffectProcessor::FullIceKill() {
+    OnKill.Invoke();
     _iceEffect->SetActive(true);
     ActiveIceEffect(true);
-    Kill(_timeBeforeChangeTarget);
+    Dispatch(_timeBeforeChangeTarget);
     SpawnBlood();
 }
 
@@ -227,7 +236,7 @@ engine::Routine EffectProcessor::ActivateDarkhole() {
         co_await EndOfFrame();
         _effectBar->Show();
     } else {
-        Kill(_timeBeforeChangeTarget);
+        Kill();
     }
     engine::Destroy(hole);
 }
@@ -241,18 +250,17 @@ engine::Routine EffectProcessor::ActivateIceSpike() {
     SceneObject::Spawn(_iceSpike, OnGround(BodyPosition()), Tilted());
     co_await Seconds(_iceTimeThrowUp);
 
-    _physics->SetKinematic(true);
-    _physics->SetGravity(false);
+    FreezeBones();
     co_await Seconds(_iceTimeLifeBeforeKill);
 
     const int damage = Damage(kIceSpike);
     if (!Survives(damage)) {
-        SpawnBlood();
-        Kill(_timeBeforeChangeTarget);
+        Shatter(_timeBeforeChangeTarget);
         co_return;
     }
     Deal(damage);
     DeactivateRagdoll();
+    FreezeBones();
     ActiveIceEffect(false);
     OnFinishAsteroid.Invoke();
     co_await EndOfFrame();
@@ -275,16 +283,25 @@ void EffectProcessor::Deal(int damage) {
     _damageable->TryDealDamage(damage, combat::Team::Player, {});
 }
 
-void EffectProcessor::Kill(float deathDelay) {
+void EffectProcessor::Kill() {
     OnKill.Invoke();
+    Dispatch(_timeBeforeChangeTarget);
+}
+
+void EffectProcessor::Shatter(float deathDelay) {
+    OnKill.Invoke();
+    SpawnBlood();
+    Dispatch(deathDelay);
+}
+
+void EffectProcessor::Dispatch(float deathDelay) {
     _ragdoll->GetObject().SetActive(false);
     _damageable->ForceKill(deathDelay);
     CallAfter(_timeBeforeChangeTarget, kDestroyEnemy);
 }
 
 void EffectProcessor::DestroyEnemy() {
-    // An enemy that went before its death would keep its arena from ever ending.
-    if (_damageable->IsAlive()) {
+    if (_damageable->IsDeathPending()) {
         _damageable->Died.Add({this, [this](combat::Damageable&) { DestroyEnemy(); }});
     } else {
         engine::Destroy(_damageable->GetObject());
@@ -311,6 +328,11 @@ void EffectProcessor::DeactivateRagdoll() {
     HoldMainBody(false);
     _ragdoll->ResetVelocity();
     _ragdoll->Reset();
+}
+
+void EffectProcessor::FreezeBones() {
+    _physics->SetKinematic(true);
+    _physics->SetGravity(false);
 }
 
 void EffectProcessor::HoldMainBody(bool held) {

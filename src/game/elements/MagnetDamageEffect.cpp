@@ -45,6 +45,7 @@ void MagnetDamageEffect::Describe(engine::Type<MagnetDamageEffect>& type) {
     type.Operation("StopMagnet", &MagnetDamageEffect::StopMagnet);
     type.Operation("Disable", &MagnetDamageEffect::Disable);
     type.Operation("DisableMassEffect", &MagnetDamageEffect::DisableMassEffect);
+    type.Operation("OnCollided", &MagnetDamageEffect::OnCollided);
     type.Operation(kOnCanDamage, &MagnetDamageEffect::OnCanDamage);
 }
 
@@ -56,20 +57,15 @@ void MagnetDamageEffect::OnDamageTook(int /*count*/, combat::Team /*team*/, int 
 }
 
 void MagnetDamageEffect::TryApplyContinuousDamage(const MagnetDamageParameter& parameter) {
-    const bool wasLifting = static_cast<bool>(_magnetRoutine);
-    if (!wasLifting || (parameter.MassEffect && parameter.Magnet != _currentEffect.Magnet)) {
-        const engine::Ref<engine::RigidBody> lifted = BodyToLift(parameter.MagnetPart);
-        if (!lifted) {
-            return;
-        }
-        if (wasLifting) {
-            StopMagnet();
-        }
-        StartMagnet(parameter, *lifted);
+    if (!_magnetRoutine) {
+        StartMagnet(parameter);
+        return;
     }
-    if (wasLifting) {
-        engine::Log::Info("{}", _wait);
+    if (parameter.MassEffect && parameter.Magnet != _currentEffect.Magnet) {
+        StopMagnet();
+        StartMagnet(parameter);
     }
+    engine::Log::Info("{}", _wait);
 }
 
 void MagnetDamageEffect::StopMagnet() {
@@ -126,11 +122,18 @@ engine::Ref<engine::RigidBody> MagnetDamageEffect::BodyToLift(
         return _target;
     }
     const auto parts = _damageable->GetComponent<EnemyDamagablePart>();
-    return parts ? parts->GetPart()->GetComponent<engine::RigidBody>() : nullptr;
+    if (!parts || parts->Parts().empty()) {
+        return nullptr;
+    }
+    return parts->GetPart()->GetComponent<engine::RigidBody>();
 }
 
-void MagnetDamageEffect::StartMagnet(const MagnetDamageParameter& parameter,
-                                     engine::RigidBody& lifted) {
+void MagnetDamageEffect::StartMagnet(const MagnetDamageParameter& parameter) {
+    const engine::Ref<engine::RigidBody> lifted = BodyToLift(parameter.MagnetPart);
+    if (!lifted) {
+        return;
+    }
+    _magnetRoutine.Stop();
     engine::Log::Info("Start Magnet");
     _wait = parameter.Time;
     _currentEffect = parameter;
@@ -143,7 +146,7 @@ void MagnetDamageEffect::StartMagnet(const MagnetDamageParameter& parameter,
         _ragdoll->SetIsActive(true);
         _ragdoll->ResetVelocity();
     }
-    lifted.SetKinematic(true);
+    lifted->SetKinematic(true);
     SetGoals(parameter);
 
     // A lift with no time is over before this returns, and must not pass for a running one.
@@ -230,7 +233,7 @@ void MagnetDamageEffect::OnCollided() {
     }
 }
 
-void MagnetDamageEffect::Die(combat::Damageable& /*damageable*/) {
+void MagnetDamageEffect::Die(engine::Ref<combat::Damageable> /*damageable*/) {
     _isAlive = false;
     _rb->SetUseGravity(true);
     _rb->SetKinematic(false);

@@ -34,9 +34,10 @@ public:
 
     void OnDamageTook(int count, combat::Team team, int health,
                       const combat::DamageParameterList& damageParameters) override;
-    /// A record that names no part lifts by the part used last, or else by any of the enemy's own.
-    /// With none to be had, nothing happens.
     void TryApplyContinuousDamage(const combat::MagnetDamageParameter& parameter);
+    /// Lifts in place of any lift under way. A record that names no part lifts by the part used
+    /// last, or else by any of the enemy's own. With none to be had, nothing happens.
+    void StartMagnet(const combat::MagnetDamageParameter& parameter);
 
     /// Both free the main body and put a living enemy back on its feet, whether or not it was
     /// lifted. Only StopMagnet raises "UpdateTarget".
@@ -45,6 +46,12 @@ public:
 
     /// Lets a held mass lift run out.
     void DisableMassEffect() { _massEffect = false; }
+
+    /// A landing. It hurts when the main body is moving, and then not again until OnCanDamage.
+    void OnCollided();
+    void OnCanDamage() { _canDamageCollision = true; }
+    /// Handles the enemy's death.
+    void Die(engine::Ref<combat::Damageable> damageable);
 
     engine::Vec3 newPos;  ///< Where the last pull put a body.
 
@@ -55,7 +62,6 @@ private:
     void OnDestroy() override;
 
     engine::Ref<engine::RigidBody> BodyToLift(engine::Ref<engine::Transform> part) const;
-    void StartMagnet(const combat::MagnetDamageParameter& parameter, engine::RigidBody& lifted);
     void SetGoals(const combat::MagnetDamageParameter& parameter);
     /// The main body hangs `drop` metres lower than the part.
     void AimAtMagnet(float drop);
@@ -64,10 +70,6 @@ private:
     /// False when there is no ragdoll, without which nothing is restored.
     bool Release();
     void HoldMainBody(bool held);
-
-    void OnCollided();
-    void OnCanDamage() { _canDamageCollision = true; }
-    void Die(combat::Damageable& damageable);
 
     engine::Ref<combat::EntityPhysics> _entityPhysics;  ///< Its colliders have the observers.
     engine::Ref<combat::Damageable> _damageable;
@@ -108,13 +110,13 @@ private:
 /// Tells when its collider lands on something of the layer "Floor".
 class CollideObserver : public engine::Component, public engine::IContactListener {
 public:
+    static inline engine::Global<int> LayerFloor;
+
     engine::Event<> OnCollided;
 
 private:
     void OnCreate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
-
-    static inline engine::Global<int> LayerFloor;
 };
 
 }  // namespace game

@@ -37,13 +37,16 @@ void TimeStopper::Describe(engine::Type<TimeStopper>& type) {
     type.Operation("RecoverTime", &TimeStopper::RecoverTime);
 }
 
-void TimeStopper::OnStart() {
-    _startedFixedDT = Time::FixedStep();
+float TimeStopper::FullSpeedStep() {
+    if (!_startedFixedDT) {
+        _startedFixedDT = Time::FixedStep();
+    }
+    return *_startedFixedDT;
 }
 
 void TimeStopper::Run(const engine::Curve& curve) {
     _routine.Stop();
-    _routine = foundation::RoutineUtility::Run(Follow(curve, _startedFixedDT));
+    _routine = foundation::RoutineUtility::Run(Follow(curve, FullSpeedStep()));
 }
 
 void TimeStopperDebug::Describe(engine::Type<TimeStopperDebug>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Curve.h"
 #include "engine/input/Key.h"
 #include "foundation/singletons/SceneSingleton.h"
@@ -24,12 +26,14 @@ public:
     void RecoverTime() { Run(_animationParameters.SpeedUp); }
 
 private:
-    void OnStart() override;
+    void OnStart() override { FullSpeedStep(); }
     void Run(const engine::Curve& curve);
+    /// The physics step as it was on the first frame, or at a call that came before that.
+    float FullSpeedStep();
 
     TimeScaleAnimationParameters _animationParameters;
 
-    float _startedFixedDT = 0.0f;  ///< The physics step at full speed.
+    std::optional<float> _startedFixedDT;
     engine::RoutineHandle _routine;
 };
 

@@ -202,7 +202,8 @@ void TapPanel::ForgetLiftedFingers() {
             }
         }
     }
-    if (std::ranges::all_of(Input::Pointers(), &engine::Touch::IsLifted)) {
+    const std::span<const engine::Touch> pointers = Input::Pointers();
+    if (!pointers.empty() && std::ranges::all_of(pointers, &engine::Touch::IsLifted)) {
         IsPointerHeld = false;
     }
 }

@@ -31,6 +31,10 @@ void LevelProgressionLogic::Announce() {
     *NeedUpdate = true;
 }
 
+void LevelProgressionView::Describe(engine::Type<LevelProgressionView>& type) {
+    type.Operation("Refresh", &LevelProgressionView::Refresh);
+}
+
 void LevelProgressionPresenter::Describe(engine::Type<LevelProgressionPresenter>& type) {
     type.Field("_views", &LevelProgressionPresenter::_views);
     type.Operation("RefreshViews", &LevelProgressionPresenter::RefreshViews);

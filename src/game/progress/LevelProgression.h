@@ -43,6 +43,8 @@ private:
 
 class LevelProgressionView : public engine::Component {
 public:
+    static void Describe(engine::Type<LevelProgressionView>& type);
+
     virtual void Refresh(LevelProgressData data) = 0;
 };
 

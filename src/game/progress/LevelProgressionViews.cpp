@@ -11,6 +11,7 @@
 namespace game {
 
 void LevelNumberView::Describe(engine::Type<LevelNumberView>& type) {
+    type.Extends<LevelProgressionView>();
     type.Field("_textComponent", &LevelNumberView::_textComponent);
     type.Field("_format", &LevelNumberView::_format);
 }
@@ -38,6 +39,7 @@ void LevelVisualInfo::Init(int number) {
 }
 
 void LevelProgressionPanel::Describe(engine::Type<LevelProgressionPanel>& type) {
+    type.Extends<LevelProgressionView>();
     type.Field("_content", &LevelProgressionPanel::_content);
     type.Field("_levelVisualTemplate", &LevelProgressionPanel::_levelVisualTemplate);
     type.Field("_specialVisualTemplate", &LevelProgressionPanel::_specialVisualTemplate);

@@ -43,43 +43,44 @@ void GlovesUpgradeView::Init(bool anyway) {
     struct Offer {
         UpgradeButton& button;
         std::string_view key;
+        int& price;
         void (GlovesUpgradeView::*buy)();
     };
     const Offer offers[] = {
-        {*_fireUpgrade, UpgradeManager::kFirePref, &GlovesUpgradeView::Fire},
-        {*_iceUpgrade, UpgradeManager::kIcePref, &GlovesUpgradeView::Ice},
-        {*_gravityUpgrade, UpgradeManager::kGravityPref, &GlovesUpgradeView::Gravity},
+        {*_fireUpgrade, UpgradeManager::kFirePref, fireNeedMoney, &GlovesUpgradeView::Fire},
+        {*_iceUpgrade, UpgradeManager::kIcePref, iceNeedMoney, &GlovesUpgradeView::Ice},
+        {*_gravityUpgrade, UpgradeManager::kGravityPref, gravityNeedMoney, &GlovesUpgradeView::Gravity},
     };
 
     std::optional<int> cheapest;
     for (const Offer& offer : offers) {
-        const int price = PriceOf(offer.key);
+        offer.price = PriceOf(offer.key);
         offer.button.UpdateStars(UpgradeManager::Level(offer.key));
-        offer.button.SetPrice(price);
+        offer.button.SetPrice(offer.price);
         if (offer.button.Init({this, offer.buy})) {
-            cheapest = std::min(price, cheapest.value_or(price));
+            cheapest = std::min(offer.price, cheapest.value_or(offer.price));
         }
     }
     if (anyway && cheapest) {
         TopUp(*cheapest);
     }
     for (const Offer& offer : offers) {
-        if (PriceOf(offer.key) > _currency->Count()) {
+        if (offer.price > _currency->Count()) {
             offer.button.Disabled();
         }
     }
 }
 
 void GlovesUpgradeView::Fire() {
-    Buy(UpgradeManager::kFirePref);
+    Buy(UpgradeManager::kFirePref, fireNeedMoney);
 }
 
 void GlovesUpgradeView::Ice() {
-    Buy(UpgradeManager::kIcePref);
+    Buy(UpgradeManager::kIcePref, iceNeedMoney);
 }
 
 void GlovesUpgradeView::Gravity() {
-    Buy(UpgradeManager::kGravityPref);
+    Buy(UpgradeManager::kGravityPref, gravityNeedMoney);
 }
 
 void GlovesUpgradeView::TopUp(int price) {
@@ -89,8 +90,7 @@ void GlovesUpgradeView::TopUp(int price) {
     }
 }
 
-void GlovesUpgradeView::Buy(std::string_view key) {
-    const std::int64_t price = PriceOf(key);
+void GlovesUpgradeView::Buy(std::string_view key, int price) {
     if (_currency->Count() < price) {
         return;
     }

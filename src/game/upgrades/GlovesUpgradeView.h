@@ -34,12 +34,17 @@ public:
 
     engine::Callbacks<> ClickUpgrade;  ///< On every purchase.
 
+    // The prices shown.
+    int fireNeedMoney = 0;
+    int iceNeedMoney = 0;
+    int gravityNeedMoney = 0;
+
 private:
     void OnCreate() override { Init(true); }
 
     void TopUp(int price);
     /// `key` is the one that the element's level is saved under.
-    void Buy(std::string_view key);
+    void Buy(std::string_view key, int price);
 
     engine::Ref<meta::Currency> _currency;
     engine::Ref<UpgradeButton> _fireUpgrade;
