@@ -15,6 +15,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/upgrades/UpgradeManager.h"
 #include "shell/loop/Player.h"
+#include "support/Allocations.h"
 #include "support/DeviceRecorder.h"
 
 namespace game {
@@ -248,6 +249,39 @@ TEST_F(Casting, AHitSlowsTimeAndThePhysicsStepBriefly) {
     world.Run(0.3);
     EXPECT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_EQ(engine::Time::FixedStep(), 0.02f);
+}
+
+TEST(Explosion, ReportsABodyOnceForEachColliderAndAllocatesNothing) {
+    test::World world;
+    const auto source = world.Spawn<engine::Transform>("components: [SphereCollider]");
+    world.Spawn(R"(
+position: [2, 0, 0]
+components: [RigidBody: {kinematic: true}, SphereCollider]
+children: [components: [BoxCollider]])");
+    int reports = 0;
+    const Explosion::Callback count = [&](auto&, auto&, auto) { ++reports; };
+    const auto boom = [&] {
+        Explosion(3).Boom(*source, engine::LayerMask::Everything(), count, {});
+    };
+    boom();
+    EXPECT_EQ(reports, 2);
+
+    const std::uint64_t allocations = test::AllocationCount();
+    boom();
+    EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+TEST(TapPanel, OnlyTheFirstHearsAStartThatComesBeforeItsFirstFrame) {
+    test::World world;
+    const auto first = world.Spawn<TapPanel>("components: [TapPanel]");
+    world.Spawn("components: [TapPanel]");
+    int starts = 0;
+    EventManager::Add("EndAOE", [&] { ++starts; });
+
+    EventManager::Invoke("StartGame");
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(TapPanel::Instance(), first);
 }
 
 TEST(TapPanel, ClampsAnglesTheShortWayRound) {
