@@ -11,12 +11,16 @@ add_compile_options(
     -ffp-contract=off)               # The same run on every processor.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-psabi)  # g++ 12 misjudges std::string's operator+.
+else()
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # Lets ccache reuse precompiled headers.
+    add_compile_options(-Wno-deprecated-declarations)  # libstdc++ 12's stable_sort trips it.
 endif()
 
 set(TRICAST_SANITIZERS "" CACHE STRING "The value of -fsanitize; empty for none")
 if(TRICAST_SANITIZERS)
     add_compile_options(-fsanitize=${TRICAST_SANITIZERS} -fno-sanitize-recover=all
-        -fno-omit-frame-pointer -Wno-maybe-uninitialized -D_GLIBCXX_ASSERTIONS)
+        -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+        -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TRICAST_SANITIZERS})
 endif()
 
