@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/internal/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

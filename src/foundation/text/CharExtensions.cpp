@@ -21,15 +21,6 @@ constexpr Capitals kCapitals[] = {
     {u'А', u'Я', 1, 32}, {u'Ѡ', u'Ҁ', 2, 1},  {u'Ҋ', u'Ҿ', 2, 1},  {u'Ӑ', u'Ԯ', 2, 1},
 };
 
-int Folded(char16_t value) {
-    for (const Capitals& run : kCapitals) {
-        if (value >= run.first && value <= run.last && (value - run.first) % run.stride == 0) {
-            return value + run.toSmall;
-        }
-    }
-    return value == u'ς' ? u'σ' : value;
-}
-
 }  // namespace
 
 bool CharExtensions::IsWhitespace(char16_t value) {
@@ -42,8 +33,17 @@ bool CharExtensions::IsWhitespaceOrNonBreakingSpace(char16_t value) {
     return IsWhitespace(value) || value == 0x200b;
 }
 
+char16_t CharExtensions::FoldCase(char16_t value) {
+    for (const Capitals& run : kCapitals) {
+        if (value >= run.first && value <= run.last && (value - run.first) % run.stride == 0) {
+            return static_cast<char16_t>(value + run.toSmall);
+        }
+    }
+    return value == u'ς' ? u'σ' : value;
+}
+
 bool CharExtensions::EqualsCaseInsensitive(char16_t value, char16_t other) {
-    return Folded(value) == Folded(other);
+    return FoldCase(value) == FoldCase(other);
 }
 
 }  // namespace foundation

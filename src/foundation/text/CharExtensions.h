@@ -9,7 +9,8 @@ public:
     static bool IsWhitespace(char16_t value);
     /// Also the zero-width space, U+200B.
     static bool IsWhitespaceOrNonBreakingSpace(char16_t value);
-    /// Knows the case of the Latin, Greek and Cyrillic alphabets' letters.
+    /// The small letter. Knows the case of the Latin, Greek and Cyrillic alphabets' letters.
+    static char16_t FoldCase(char16_t value);
     static bool EqualsCaseInsensitive(char16_t value, char16_t other);
 };
 

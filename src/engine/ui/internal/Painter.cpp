@@ -2,7 +2,7 @@
 
 #include "engine/ui/internal/Atlas.h"
 #include "engine/ui/internal/Font.h"
-#include "engine/ui/internal/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

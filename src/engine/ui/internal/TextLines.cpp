@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/ui/internal/Font.h"
-#include "engine/ui/internal/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/internal/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <bit>
 
