@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Utf8.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/internal/Painter.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/internal/Atlas.h"
 #include "engine/ui/internal/Font.h"
-#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/ui/internal/Font.h"
 #include "engine/core/Utf8.h"
+#include "engine/ui/internal/Font.h"
 
 namespace engine {
 
