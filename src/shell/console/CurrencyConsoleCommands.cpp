@@ -33,10 +33,10 @@ Ref<Currency> CurrencyParser::Parse(std::string_view value) const {
 void CurrencyConsoleCommands::Register() {
     engine::ConsoleCommands::AddParser<CurrencyParser>();
     engine::ConsoleCommands commands("meta.currency.");
-    commands.Method("add", &AddCoins);
-    commands.Method("set", &SetCoins);
-    commands.Method("all.add", &AddToAll);
-    commands.Method("all.set", &SetAll);
+    commands.Method<Ref<Currency>, int>("add", &AddCoins);
+    commands.Method<Ref<Currency>, int>("set", &SetCoins);
+    commands.Method("all.add", static_cast<void (*)(int)>(&AddCoins));
+    commands.Method("all.set", static_cast<void (*)(int)>(&SetCoins));
     commands.Method("printall", &PrintCurrencies);
 }
 
@@ -48,13 +48,13 @@ void CurrencyConsoleCommands::SetCoins(Ref<Currency> currency, int value) {
     Known(currency).SetCount(value);
 }
 
-void CurrencyConsoleCommands::AddToAll(int count) {
+void CurrencyConsoleCommands::AddCoins(int count) {
     for (const Ref<Currency>& currency : UsedInGame()) {
         AddCoins(currency, count);
     }
 }
 
-void CurrencyConsoleCommands::SetAll(int value) {
+void CurrencyConsoleCommands::SetCoins(int value) {
     for (const Ref<Currency>& currency : UsedInGame()) {
         SetCoins(currency, value);
     }

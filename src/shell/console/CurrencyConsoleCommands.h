@@ -20,8 +20,9 @@ public:
     /// Both throw for no currency.
     static void AddCoins(engine::Ref<meta::Currency> currency, int count);
     static void SetCoins(engine::Ref<meta::Currency> currency, int value);
-    static void AddToAll(int count);
-    static void SetAll(int value);
+    /// The same for every currency of the game.
+    static void AddCoins(int count);
+    static void SetCoins(int value);
     static void PrintCurrencies();
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/console/ConsoleCommands.h"
 #include "engine/core/Log.h"
-#include "shell/levels/LevelManager.h"
 #include "shell/levels/LevelsConfig.h"
 
 namespace shell {
@@ -11,18 +10,18 @@ using engine::Log;
 
 void LevelManagerConsoleCommands::Register() {
     engine::ConsoleCommands commands("main.levels.");
-    commands.Property("index", &LevelManager::LevelIndex, &LevelManager::SetLevelIndex);
-    commands.Method("load.next", &LevelManager::LoadNextLevel);
-    commands.Method("load.preview", &LevelManager::LoadPreviewLevel);
-    commands.Method("load", static_cast<void (*)(int)>(&LoadLevel));
-    commands.Method("load", static_cast<void (*)(const std::string&)>(&LoadLevel));
-    commands.Method("restart", &LevelManager::Restart);
+    commands.Property("index", &LevelIndex, &SetLevelIndex);
+    commands.Method("load.next", &NextLevel);
+    commands.Method("load.preview", &PreviewLevel);
+    commands.Method<int>("load", &LoadLevel);
+    commands.Method<const std::string&>("load", &LoadLevel);
+    commands.Method("restart", &RestartLevel);
     commands.Method("printall", &PrintAllLevels);
 }
 
 void LevelManagerConsoleCommands::LoadLevel(int index) {
-    LevelManager::SetLevelIndex(index);
-    LevelManager::Restart();
+    SetLevelIndex(index);
+    RestartLevel();
 }
 
 void LevelManagerConsoleCommands::LoadLevel(const std::string& name) {

@@ -47,7 +47,7 @@ engine::Node ValueOf(const engine::Asset& config, const FieldInfo& field) {
 const FieldInfo& FindField(const engine::Asset& config, std::string_view member,
                            std::string (*normalize)(std::string_view)) {
     const FieldInfo* found = FindListed(
-        config.GetType().fields, member,
+        ObjectConfigConsoleCommands::GetSerializableFields(config.GetType()), member,
         [&](const FieldInfo& field) { return normalize(field.name) == normalize(member); });
     if (found == nullptr) {
         throw std::invalid_argument(fmt::format("{} has no field {}", config.Name(), member));
@@ -68,25 +68,14 @@ ObjectConfigConsoleCommands::Config ObjectConfigConsoleCommands::ConfigParser::P
     return *found;
 }
 
-template <class T>
-void ObjectConfigConsoleCommands::SetMemberValue(Config config, const std::string& member,
-                                                 T value) {
-    const FieldInfo& field = FindField(*config, member, &Lowered);
-    if (!field.Holds<T>()) {
-        throw std::invalid_argument(fmt::format("{} is of another type", field.name));
-    }
-    *static_cast<T*>(field.Address(*config)) = std::move(value);
-    field.NotifyChanged(*config);
-}
-
 void ObjectConfigConsoleCommands::Register() {
     engine::ConsoleCommands::AddParser<ConfigParser>();
     engine::ConsoleCommands commands("cfg.");
     commands.Method("printall", &PrintAllConfigs);
     commands.Method("members.printall", &PrintConfigMembers);
     commands.Method("members.get", &PrintMemberValue);
-    commands.Method("members.set.int", &SetMemberValue<int>);
-    commands.Method("members.set.bool", &SetMemberValue<bool>);
+    commands.Method<Config, const std::string&, int>("members.set.int", &SetBoolMemberValue);
+    commands.Method<Config, const std::string&, bool>("members.set.bool", &SetBoolMemberValue);
     commands.Generic("members.set", []<class T>() { return &SetMemberValue<T>; });
 }
 
@@ -100,7 +89,7 @@ void ObjectConfigConsoleCommands::PrintAllConfigs() {
 void ObjectConfigConsoleCommands::PrintConfigMembers(Config config) {
     Log::Info("fields: ");
     int index = 0;
-    for (const FieldInfo& field : config->GetType().fields) {
+    for (const FieldInfo& field : GetSerializableFields(config->GetType())) {
         Log::Info("{} : {} {}", index++, RegexField(field.name),
                   RegexField(TypeName(field, ValueOf(*config, field))));
     }
@@ -114,6 +103,16 @@ std::string ObjectConfigConsoleCommands::PrintMemberValue(Config config,
     return value;
 }
 
+void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, const std::string& member,
+                                                     int value) {
+    SetMemberValue(config, member, value);
+}
+
+void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, const std::string& member,
+                                                     bool value) {
+    SetMemberValue(config, member, value);
+}
+
 std::string ObjectConfigConsoleCommands::RegexField(std::string_view text) {
     std::string name = Lowered(text);
     if (const std::size_t open = name.find_first_of("<>"); open != std::string::npos) {
@@ -121,6 +120,16 @@ std::string ObjectConfigConsoleCommands::RegexField(std::string_view text) {
     }
     std::erase(name, '_');
     return name;
+}
+
+const FieldInfo& ObjectConfigConsoleCommands::FindFieldToSet(const engine::Asset& config,
+                                                             std::string_view member,
+                                                             const std::type_info& valueType) {
+    const FieldInfo& field = FindField(config, member, &Lowered);
+    if (field.type->id != valueType) {
+        throw std::invalid_argument(fmt::format("{} is of another type", field.name));
+    }
+    return field;
 }
 
 }  // namespace shell
