@@ -50,6 +50,20 @@ TEST_F(Sound, APlayCleansUpAfterItselfAndReportsItsEnd) {
     EXPECT_THAT(Sounds(), IsEmpty());
 }
 
+TEST_F(Sound, DataCanPlayByName) {
+    world.Spawn(R"(
+        components:
+          - StartTrigger: {Action: .}
+          - SendCallbackEventAction:
+              _onFire: [{call: SoundSystem.PlayLoopFx, with: One}, {call: PlaySoundAction.Fire}]
+          - PlaySoundAction: {_clipName: One}
+          - SoundSystem:
+              _fxTemplate: $Templates/SoundFx
+              _library: $Configs/SoundConfig)");
+    world.RunFrames();
+    EXPECT_THAT(Sounds(), SizeIs(2));
+}
+
 TEST_F(Sound, WhatCannotPlayIsSilentAndEndsAtOnce) {
     const auto expectSilence = [](std::string_view name) {
         bool ended = false;

@@ -26,6 +26,12 @@ void SoundSystem::Describe(engine::Type<SoundSystem>& type) {
     type.Namespace("Orvandel.Modules.Sound.Core");
     type.Field("_fxTemplate", &SoundSystem::_fxTemplate);
     type.Field("_library", &SoundSystem::_library);
+    type.Operation("PlaySoundFx", &SoundSystem::Wired<&SoundSystem::PlaySoundFx>);
+    type.Operation("PlayLoopFx", &SoundSystem::Wired<&SoundSystem::PlayLoopFx>);
+    type.Operation("StopLoop", &SoundSystem::Wired<&SoundSystem::StopLoop>);
+    type.Operation("PlayNotRepeatSoundFx", &SoundSystem::Wired<&SoundSystem::PlayNotRepeatSoundFx>);
+    type.Operation("PlayNotPlaying", &SoundSystem::Wired<&SoundSystem::PlayNotPlaying>);
+    type.Operation("ReformateNull", &SoundSystem::ReformateNull);
 }
 
 void SoundSystem::PlaySoundFx(std::string_view soundName) {

@@ -47,6 +47,12 @@ private:
 
     void OnCreate() override;
 
+    /// An operation that takes a name, in the form that data can call.
+    template <void (SoundSystem::*ByItsName)(std::string_view)>
+    void Wired(const std::string& soundName) {
+        (this->*ByItsName)(soundName);
+    }
+
     /// A random variant of a random entry; its clip is unset when there is nothing to play.
     Choice Choose(std::string_view soundName) const;
     bool CanPlay(Clip clip) const;
