@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/Codec.h"
 #include "engine/input/InputQueue.h"
 #include "foundation/triggers/PhysicalTriggers.h"
 #include "support/CallRecorder.h"
@@ -126,6 +127,19 @@ TEST_F(Triggers, AGizmoIsDrawnOnlyInThePassesOfItsMode) {
     };
     EXPECT_EQ(lines("AlwaysDraw"), 13u);
     EXPECT_EQ(lines("[]"), 0u);
+}
+
+TEST_F(Triggers, ASphereIsFreeUnlessASolidColliderOfItsLayersIsInIt) {
+    _world.Spawn("{layer: Enemy, components: [BoxCollider]}");
+    _world.Spawn(
+        "{layer: Enemy, position: [10, 0, 0], components: [BoxCollider: {trigger: true}]}");
+    _world.Spawn("{position: [20, 0, 0], components: [BoxCollider]}");
+    auto free = engine::FromJson<std::shared_ptr<IPositionCondition>>(
+        R"({"type": "FreeSphereCondition", "_radius": 1, "_layer": ["Enemy"]})");
+    EXPECT_FALSE(free->IsMet({1.4f, 0.0f, 0.0f}));
+    for (const float x : {1.6f, 10.0f, 20.0f}) {
+        EXPECT_TRUE(free->IsMet({x, 0.0f, 0.0f})) << x;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/actions/BranchingActions.h"
 #include "foundation/actions/TimedActions.h"
 #include "foundation/states/StateMachineComponent.h"
+#include "foundation/text/TextInputFieldExtensions.h"
 #include "support/CallRecorder.h"
 #include "support/World.h"
 
@@ -227,6 +228,37 @@ TEST_F(Wiring, ObjectActionsSpawnMoveAndRemove) {
     EXPECT_FALSE(root.Find("b"));
     _world.Run(0.6);
     EXPECT_FALSE(root.Find("Spark"));
+}
+
+TEST_F(Wiring, AQueuedAnimationWaitsForTheOneThatPlays) {
+    const auto action = Spawn(R"(
+        QueueAnimationAction: {_animation: ., _animationName: Second},
+        CallRecorder,
+        AnimationPlayer: {autoPlay: First, clips: {
+            First: {length: 1},
+            Second: {length: 1, events: [{at: 0, call: CallRecorder.Say, with: second}]}}})");
+    _world.RunFrames();
+    action->Fire();
+    _world.Run(0.5);
+    EXPECT_EQ(CallRecorder::Take(), "");
+    _world.Run(0.8);
+    EXPECT_EQ(CallRecorder::Take(), "second");
+}
+
+TEST_F(Wiring, ACancelledEditIsNotActuallySubmitted) {
+    const auto field = _world.Spawn<engine::InputField>(
+        "{components: [Canvas], children: [components: [UiRect, InputField]]}");
+    std::vector<std::string> submitted;
+    TextInputFieldExtensions::OnActuallySubmitted(
+        *field, [&](const std::string& text) { submitted.push_back(text); });
+    for (const engine::Key ending : {engine::Key::Escape, engine::Key::Return}) {
+        field->SetText("ice");
+        field->BeginEdit();
+        _world.RunFrames();
+        engine::InputQueue::KeyStroke(ending);
+        _world.RunFrames(3);
+    }
+    EXPECT_THAT(submitted, testing::ElementsAre("ice"));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ struct PreciseSecondsWait : engine::Until {
         : Until([&counter] { return counter.TotalWaitTimeMet(); }) {
         counter.AddWait(seconds);
     }
+
+    bool keepWaiting() const { return !holds(); }
 };
 
 }  // namespace foundation

@@ -90,7 +90,7 @@ float HSL::Hue2Rgb(float p, float q, float t) {
     return t < 2.0f / 3.0f ? p + (q - p) * (2.0f / 3.0f - t) * 6.0f : p;
 }
 
-Color ColorExtensions::MakeRandomColor(float minClamp) {
+Color ColorExtensions::MakeRandomColor(Color /*color*/, float minClamp) {
     const engine::Vec3 drawn = engine::Random().OnUnitSphere() * 3.0f;
     return {engine::Clamp(drawn.x, minClamp, 1.0f), engine::Clamp(drawn.y, minClamp, 1.0f),
             engine::Clamp(drawn.z, minClamp, 1.0f)};

@@ -47,8 +47,8 @@ public:
     static HSV ToHsv(engine::Color color) { return HSV::FromColor(color); }
     static HSL ToHsl(engine::Color color) { return HSL::FromColor(color); }
 
-    /// A vivid opaque colour with no channel below `minClamp`.
-    static engine::Color MakeRandomColor(float minClamp);
+    /// A vivid opaque colour with no channel below `minClamp`. `color` is not read.
+    static engine::Color MakeRandomColor(engine::Color color, float minClamp);
 
     static engine::Color Lerp(engine::Color c1, engine::Color c2, float value) {
         return value > 1.0f ? c2 : engine::Lerp(c1, c2, value);
