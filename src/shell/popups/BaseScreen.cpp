@@ -16,25 +16,43 @@ namespace {
 
 constexpr float kFastAnimationSpeed = 100.0f;
 
+void CloseBackground(Ref<PopupBackground> background) {
+    if (background) {
+        background->OnClose();
+    }
+}
+
+void DestroyBackground(Ref<PopupBackground> background) {
+    if (background) {
+        engine::Destroy(background->GetObject());
+    }
+}
+
 }  // namespace
 
 void BaseScreen::Describe(engine::Type<BaseScreen>& type) {
     type.Namespace("Core.UI.Screens.Base");
-    type.Field("popupsParentToScale", &BaseScreen::_popupsParentToScale);
+    type.Field("popupsParentToScale", &BaseScreen::popupsParentToScale);
+    type.PlainOperation("ClosePopup", &BaseScreen::ClosePopup);
+    type.PlainOperation("FastClose", &BaseScreen::FastClose);
     type.Operation("CloseCurrentPopup", &BaseScreen::CloseCurrentPopup);
     type.Operation("CloseCurrentFast", &BaseScreen::CloseCurrentFast);
 }
 
 void BaseScreen::ClosePopup(Popup& popup) {
-    if (const Ref<PopupBackground> background = TakeOffStack(popup)) {
-        background->OnClose();
-    }
+    CloseBackground(TakeOffStack(popup));
 }
 
 void BaseScreen::FastClose(Popup& popup) {
-    if (const Ref<PopupBackground> background = TakeOffStack(popup)) {
-        engine::Destroy(background->GetObject());
-    }
+    DestroyBackground(TakeOffStack(popup));
+}
+
+void BaseScreen::ClosePopup() {
+    CloseBackground(TakeNewestOffStack());
+}
+
+void BaseScreen::FastClose() {
+    DestroyBackground(TakeNewestOffStack());
 }
 
 void BaseScreen::CloseCurrentPopup() {
@@ -56,11 +74,11 @@ engine::Routine BaseScreen::OpenNextFrame(Ref<Popup> source, PopupRequest<Popup>
 
 void BaseScreen::Place(Ref<Popup> source, const PopupRequest<Popup>& request) {
     const Ref<PopupBackground> background =
-        engine::Instantiate(PopupsConfig::Instance()->PopupsBackground, _popupsParentToScale);
+        engine::Instantiate(PopupsConfig::Instance()->PopupsBackground, popupsParentToScale);
     background->OnOpen();
     *CurrentBackground = background;
 
-    const Ref<Popup> popup = engine::Instantiate(source, _popupsParentToScale);
+    const Ref<Popup> popup = engine::Instantiate(source, popupsParentToScale);
     if (const auto animator = popup->GetComponent<engine::Animator>()) {
         animator->SetSpeed(request.needFast ? kFastAnimationSpeed : 1.0f);
     }
@@ -77,8 +95,8 @@ void BaseScreen::Place(Ref<Popup> source, const PopupRequest<Popup>& request) {
     PopupOpened->Invoke(*popup);
 }
 
-Ref<PopupBackground> BaseScreen::TakeOffStack(Popup& popup) {
-    const auto entry = std::ranges::find(_currentPopupsP, Ref(popup));
+Ref<PopupBackground> BaseScreen::TakeOffStack(Ref<Popup> popup) {
+    const auto entry = std::ranges::find(_currentPopupsP, popup);
     if (entry == _currentPopupsP.end()) {
         return nullptr;
     }
@@ -87,6 +105,10 @@ Ref<PopupBackground> BaseScreen::TakeOffStack(Popup& popup) {
     _currentPopupsP.erase(entry);
     _currentPanelsP.erase(panel);
     return background;
+}
+
+Ref<PopupBackground> BaseScreen::TakeNewestOffStack() {
+    return _currentPopupsP.empty() ? nullptr : TakeOffStack(Newest());
 }
 
 Ref<Popup> BaseScreen::Newest() const {

@@ -40,6 +40,9 @@ public:
     void ClosePopup(Popup& popup);
     /// The same, destroying the background without its effect.
     void FastClose(Popup& popup);
+    /// The same two for the newest entry, if there is one. Its popup is not told.
+    void ClosePopup();
+    void FastClose();
 
     /// Close the newest popup. They throw when none is open.
     void CloseCurrentPopup();
@@ -52,6 +55,8 @@ public:
     static inline engine::Global<engine::Ref<PopupBackground>> CurrentBackground;
     /// Raised when any screen has placed a popup.
     static inline engine::Global<engine::Event<Popup&>> PopupOpened;
+
+    engine::Ref<engine::Transform> popupsParentToScale;
 
 private:
     template <class T>
@@ -66,10 +71,10 @@ private:
     engine::Routine OpenNextFrame(engine::Ref<Popup> source, PopupRequest<Popup> request);
     void Place(engine::Ref<Popup> source, const PopupRequest<Popup>& request);
     /// Gives the popup's background, if it had an entry.
-    engine::Ref<PopupBackground> TakeOffStack(Popup& popup);
+    engine::Ref<PopupBackground> TakeOffStack(engine::Ref<Popup> popup);
+    engine::Ref<PopupBackground> TakeNewestOffStack();
     engine::Ref<Popup> Newest() const;
 
-    engine::Ref<engine::Transform> _popupsParentToScale;
     std::vector<engine::Ref<Popup>> _currentPopupsP;
     std::vector<engine::Ref<PopupBackground>> _currentPanelsP;  ///< One for each popup.
 };

@@ -48,28 +48,28 @@ void GameScreen::OpenStartGame() {
     if (LevelManager::IsTutorialLevelIndex(LevelManager::CurrentLevelIndex())) {
         StartGame();
     } else {
-        OpenPopup<StartGamePopup>("StartGamePopup",
-                                  {.onOpened = &TryShowShopTooltip, .onClose = &StartGame});
+        Instance()->OpenPopup<StartGamePopup>(
+            "StartGamePopup", {.onOpened = &TryShowShopTooltip, .onClose = &StartGame});
     }
 }
 
 void GameScreen::OpenLosePopup() {
-    OpenPopup<LosePopup>("LosePopup", {.skipBlackButton = true});
+    Instance()->OpenPopup<LosePopup>("LosePopup", {.skipBlackButton = true});
 }
 
 void GameScreen::OpenWinPopup(const meta::CurrencyReward& reward) {
-    OpenPopup<WinPopup>("WinPopup",
-                        {.onOpened = [reward](WinPopup& popup) { popup.Initialize(reward); },
-                         .onClose = {this, &GameScreen::OpenUpgradePopup},
-                         .skipBlackButton = true});
+    Instance()->OpenPopup<WinPopup>(
+        "WinPopup", {.onOpened = [reward](WinPopup& popup) { popup.Initialize(reward); },
+                     .onClose = {this, &GameScreen::OpenUpgradePopup},
+                     .skipBlackButton = true});
 }
 
 void GameScreen::OpenUpgradePopup() {
-    OpenPopup<UpgradePopup>("UpgradePopup", {.skipBlackButton = true});
+    Instance()->OpenPopup<UpgradePopup>("UpgradePopup", {.skipBlackButton = true});
 }
 
 void GameScreen::OpenUnlockPopup(engine::Ref<meta::SkinData> data, float progress) {
-    OpenPopup<UnlockSkinPopup>({
+    Instance()->OpenPopup<UnlockSkinPopup>({
         .onOpened = [data, progress](UnlockSkinPopup& popup) { popup.Init(*data, progress); },
         .onClose = [] { EventManager::Invoke(foundation::MainEnumEvent::NextLevel); },
         .skipBlackButton = true,
@@ -78,7 +78,7 @@ void GameScreen::OpenUnlockPopup(engine::Ref<meta::SkinData> data, float progres
 
 void GameScreen::Settings() {
     SoundPlayer::PlaySoundFx("Click");
-    OpenPopup<SettingsPopup>("SettingsPopup");
+    Instance()->OpenPopup<SettingsPopup>("SettingsPopup");
 }
 
 void GameScreen::OnCreate() {

@@ -13,6 +13,7 @@ namespace shell {
 
 /// The game scene's screen. It answers the level cycle's requests with popups, and ties each
 /// popup's closing to the next step: start -> play, win -> upgrade, unlock -> next level.
+/// They open on the newest game screen, whichever was asked.
 class GameScreen : public BaseScreen, public NewestInstance<GameScreen> {
 public:
     static void Describe(engine::Type<GameScreen>& type);
