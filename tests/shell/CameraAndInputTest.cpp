@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera/CameraNoise.h"
+#include "engine/device/Screen.h"
 #include "engine/input/InputQueue.h"
 #include "engine/time/Time.h"
 #include "foundation/events/EventManager.h"
@@ -13,6 +14,7 @@
 #include "shell/input/TapInputProvider.h"
 #include "shell/input/TouchInputReader.h"
 #include "shell/loop/GameLogic.h"
+#include "shell/loop/Player.h"
 #include "support/World.h"
 
 namespace shell {
@@ -95,6 +97,24 @@ TEST_F(CameraRig, ItFollowsItsTargetUnlessPausedOrAnimated) {
         world.Spawn<engine::Transform>("position: [30, 4, 10]"));
     world.Run(2.0);
     EXPECT_LT(glm::distance(rig->GetTransform().EulerAngles(), Vec3(0, 45, 0)), 0.1f);
+}
+
+TEST_F(CameraRig, TheDebugKeysStepThroughTheStates) {
+    world.Spawn("components: [CameraManagerDebug]");
+    for (const auto& [key, fov] : {std::pair(engine::Key::E, 40.0f), {engine::Key::Q, 70.0f}}) {
+        InputQueue::KeyStroke(key);
+        world.RunFrames(3);
+        EXPECT_EQ(rig->States()->State()->fov, fov);
+    }
+}
+
+TEST_F(InPlay, ACameraFollowsTheLastPlayerItWasHanded) {
+    const auto camera = world.Spawn<engine::VirtualCamera>(
+        "components: [VirtualCamera, VirtualCameraPlayerTargetSetter]");
+    const auto player = world.Spawn<Player>("template: Templates/Player");
+    EventManager::Invoke("GeneratePlayer");
+    EventManager::Invoke<engine::Ref<Player>>("SetPlayer", nullptr);
+    EXPECT_EQ(camera->Follow().Get(), &player->GetTransform());
 }
 
 TEST_F(InPlay, AFollowerKeepsToItsAxesAndCanBePutBack) {
@@ -221,6 +241,24 @@ TEST_F(InPlay, ASwipesValueIsTheLastFramesAndHasALimit) {
     EXPECT_EQ(swipe->Value, -30.0f);
     world.RunFrames();
     EXPECT_EQ(swipe->Value, 0.0f);
+}
+
+TEST_F(InPlay, AStickGivesOnlyItsDirectionAlongTheAllowedAxes) {
+    const auto provider = world.Spawn<JoystickInputProvider>(R"(
+        components: [Canvas]
+        children:
+          - components: [UiRect, Joystick, JoystickInputProvider: {_joystick: ., _directions: [1, 0]}])");
+    const engine::Vec2 center = engine::Vec2(engine::Screen::Size()) / 2.0f;
+    world.RunFrames();
+    InputQueue::TouchDown(0, center);
+    world.RunFrames();
+    EXPECT_EQ(provider->Value, engine::Vec2());
+    InputQueue::TouchMove(0, center + engine::Vec2(-20, 40));
+    world.RunFrames(2);
+    EXPECT_LT(glm::distance(provider->Value, engine::Vec2(-1, 0)), 1e-5f);
+    InputQueue::TouchUp(0);
+    world.RunFrames();
+    EXPECT_EQ(provider->Value, engine::Vec2());
 }
 
 }  // namespace

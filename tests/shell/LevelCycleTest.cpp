@@ -140,6 +140,26 @@ TEST_F(LevelCycle, ALevelEndsOnceAndOnlyWhileItIsPlayed) {
     EXPECT_THAT(device->Take(), ElementsAre());
 }
 
+TEST_F(LevelCycle, TheStartAndTheEndOfPlayReachTheirChannels) {
+    world.Write("Began", "type: VoidEvent");
+    world.Write("Ended", "type: VoidEvent");
+    world.Spawn(R"(
+        components:
+          - GameStateHandler
+          - SoGameEventsProvider: {_gameStarted: $Began, _gameEnded: $Ended}
+        children:
+          - components:
+              - CustomVoidSender: {_eventName: began}
+              - VoidListener: {_gameEvent: $Began, _eventResponse: [call: CustomVoidSender.Send]}
+          - components:
+              - CustomVoidSender: {_eventName: ended}
+              - VoidListener: {_gameEvent: $Ended, _eventResponse: [call: CustomVoidSender.Send]})");
+    Record({"began", "ended"});
+    EventManager::Invoke(GameStatesEM::StartGame);
+    EventManager::Invoke(GameStatesEM::EndGame);
+    EXPECT_THAT(heard, ElementsAre("began", "ended"));
+}
+
 TEST_F(LevelCycle, TheRewardIsWhatCameInBetweenTheEndOfTheLevelAndItsPopup) {
     Start();
     int shown = -1;

@@ -16,8 +16,12 @@
 #include "shell/popups/UpgradePopup.h"
 #include "shell/popups/WinPopup.h"
 #include "shell/roots/RootBehavior.h"
+#include "shell/roots/TriggerProvider.h"
 #include "shell/sound/SoundPlayer.h"
 #include "shell/startup/License.h"
+#include "shell/startup/MainHandler.h"
+#include "shell/startup/MainLoader.h"
+#include "shell/windows/WindowController.h"
 #include "support/DeviceRecorder.h"
 #include "support/World.h"
 
@@ -96,6 +100,24 @@ TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
     Tap({5.0f, 5.0f});
     world.Run(0.5);
     EXPECT_EQ(ObjectsOnScreen(), 0);
+}
+
+TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
+    const Ref<GameScreen> older = screen;
+    SetUp();
+    older->OpenLosePopup();
+    older->Settings();
+    world.Run(0.5);
+    const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
+    ASSERT_EQ(ObjectsOnScreen(), 4);
+
+    screen->ClosePopup();
+    world.Run(0.5);
+    EXPECT_FALSE(topBackground);
+    screen->FastClose();
+    screen->FastClose();
+    world.RunFrames();
+    EXPECT_EQ(ObjectsOnScreen(), 2);
 }
 
 TEST_F(Popups, OneThatIsNotListedFailsAtTheRequest) {
@@ -203,6 +225,54 @@ TEST(Roots, EveryKindEndsUpAsItWasAskedLast) {
         EXPECT_EQ(behavior->GetTransform().Child(0).LocalScale(), engine::kOne) << root;
         EXPECT_EQ(behavior->GetComponentInChildren<engine::CanvasGroup>()->Alpha(), 1.0f) << root;
     }
+}
+
+TEST(Roots, AClipsEventCompletesOnlyTheLastRequestAndMayBeginTheNext) {
+    test::World world;
+    const auto trigger =
+        world.Spawn<AnimationTriggerProvider>("components: [AnimationTriggerProvider]");
+    std::string steps;
+    trigger->Init({}, [&] { steps += "dropped "; });
+    trigger->Init([&] { steps += "show "; },
+                  [&] { trigger->Init([&] { steps += "hide "; }, [&] { steps += "hidden"; }); });
+    trigger->OnCompleted();
+    EXPECT_EQ(steps, "show hide ");
+    trigger->OnCompleted();
+    trigger->OnCompleted();
+    EXPECT_EQ(steps, "show hide hidden");
+}
+
+TEST(Startup, TheAcceptButtonStartsTheLoadAndOnlyTheFirstHandlerOutlivesIt) {
+    test::World world;
+    world.StartGame();
+    const Ref<MainHandler> first = MainHandler::Instance();
+    const auto second = world.Spawn("components: [MainHandler]");
+    world.Run(0.5);
+    EXPECT_FALSE(second);
+
+    world.Spawn<AcceptLicenseButton>("components: [AcceptLicenseButton]")->Accept();
+    EXPECT_EQ(MainLoader::Instance()->percents.at(0)->GetText(), "0%");
+    EXPECT_EQ(Preferences::GetInt("LicenseAccept"), 1);
+    EXPECT_TRUE(world.RunUntil([] { return !MainLoader::Instance(); }, 5.0));
+    EXPECT_TRUE(first);
+}
+
+TEST(Windows, OneOpensByNameAndReportsItsClosing) {
+    test::World world;
+    const auto controller = world.Spawn<WindowController>(R"(
+        components: [WindowController: {windows: [Win, Fail]}]
+        children:
+          - {name: Win, components: [WInWindow: {body: .}], active: false}
+          - {name: Fail, components: [Text, FailWindow: {body: ., stageText: .}], active: false})");
+    bool closed = false;
+    controller->OpenWindow<FailWindow>(
+        "Fail", [](FailWindow& window) { window.Initialize(); }, [&] { closed = true; });
+    EXPECT_FALSE(Scenes::Find("Win"));
+    EXPECT_EQ(world.Get<engine::Text>("Fail").GetText(), "Level: 0");
+
+    world.Get<FailWindow>("Fail").Restart();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Scenes::Find("Fail"));
 }
 
 }  // namespace

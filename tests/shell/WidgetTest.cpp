@@ -2,14 +2,17 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
 #include "shell/views/DigitalCounter.h"
 #include "shell/views/FallingCounter.h"
 #include "shell/views/FillViews.h"
 #include "shell/views/FillingBarZones.h"
 #include "shell/views/RangeView.h"
+#include "shell/widgets/GradientColorize.h"
 #include "shell/widgets/Progressbar.h"
 #include "shell/widgets/Selection.h"
+#include "shell/widgets/SysUtils.h"
 #include "shell/widgets/TabGroup.h"
 #include "support/World.h"
 
@@ -207,6 +210,44 @@ TEST(Widgets, ZoneLinesAreSpreadEvenlyAndReplaced) {
     world.RunFrames();
     EXPECT_EQ(zones->GetTransform().ChildCount(), 5);
     EXPECT_EQ(Scenes::Find("Line")->GetTransform().LocalPosition(), engine::Vec3(-100, 5, 0));
+}
+
+TEST(Widgets, AGradientPutsEachColourInItsCornerAndTakesItsTextureWithIt) {
+    test::World world;
+    const auto gradient = world.Spawn<GradientColorize>(R"(
+        components:
+          - RawImage
+          - GradientColorize: {BackgroundRawImage: ., LeftUpColor: [1, 0, 0], RightDownColor: [0, 1, 0]})");
+    world.RunFrames();
+    const auto texture = gradient->BackgroundRawImage->GetTexture();
+    EXPECT_EQ(texture->Pixel(0, 1), engine::kRed);
+    EXPECT_EQ(texture->Pixel(1, 0), engine::kGreen);
+
+    engine::Destroy(gradient);
+    world.RunFrames(2);
+    EXPECT_FALSE(texture);
+}
+
+TEST(Widgets, TheBlurFollowsTimeThatRunsWellOffItsPace) {
+    test::World world;
+    const auto animator = world.Spawn<engine::Animator>(
+        "components: [Animator: {controller: {bools: [Start, IsBlur], states: {Rest: {}}}}, "
+        "AnimatorBlur]");
+    for (const auto& [scale, blurred] : {std::pair(0.85f, true), {0.95f, false}, {1.2f, true}}) {
+        engine::Time::SetScale(scale);
+        world.RunFrames();
+        EXPECT_EQ(animator->GetBool("IsBlur"), blurred) << scale;
+    }
+    EXPECT_TRUE(animator->GetBool("Start"));
+}
+
+TEST(Widgets, LengthsScaleWithTheScreenAndZeroStaysZero) {
+    test::World world;
+    engine::Screen::SetSize({540, 480});
+    for (const float length : {0.0f, 100.0f}) {
+        EXPECT_EQ(SysUtils::GetFloatValueProportionatelyTargetScreenWidth(length), length / 2);
+        EXPECT_EQ(SysUtils::GetFloatValueProportionatelyTargetScreenHeight(length), length / 4);
+    }
 }
 
 }  // namespace

@@ -39,22 +39,22 @@ glm::bvec3 FollowedAxes(MoveType type) {
 
 void FollowTarget::Describe(engine::Type<FollowTarget>& type) {
     type.Namespace("Main");
-    type.Field("lookAt", &FollowTarget::_lookAt);
-    type.Field("LookAtTarget", &FollowTarget::_lookAtTarget);
-    type.Field("target", &FollowTarget::_target);
-    type.Field("MoveType", &FollowTarget::_moveType);
-    type.Field("XOffset", &FollowTarget::_xOffset);
-    type.Field("YOffset", &FollowTarget::_yOffset);
-    type.Field("ZOffset", &FollowTarget::_zOffset);
-    type.Field("cameraSpeed", &FollowTarget::_cameraSpeed);
-    type.Field("inCamera", &FollowTarget::_inCamera);
-    type.Field("endAnimation", &FollowTarget::_endAnimation);
+    type.Field("lookAt", &FollowTarget::lookAt);
+    type.Field("LookAtTarget", &FollowTarget::LookAtTarget);
+    type.Field("target", &FollowTarget::target);
+    type.Field("MoveType", &FollowTarget::MoveType);
+    type.Field("XOffset", &FollowTarget::XOffset);
+    type.Field("YOffset", &FollowTarget::YOffset);
+    type.Field("ZOffset", &FollowTarget::ZOffset);
+    type.Field("cameraSpeed", &FollowTarget::cameraSpeed);
+    type.Field("inCamera", &FollowTarget::inCamera);
+    type.Field("endAnimation", &FollowTarget::endAnimation);
     type.Operation("ClearParameters", &FollowTarget::ClearParameters);
     type.Operation("AAAAASTOP", &FollowTarget::AAAAASTOP);
 }
 
 void FollowTarget::ClearParameters() {
-    _inCamera->SetFieldOfView(_startFoV);
+    inCamera->SetFieldOfView(_startFoV);
     GetTransform().SetPose(_startPose.position, _startPose.rotation);
     Arm().SetLocalPosition(_startArmPose.position);
     Arm().SetLocalRotation(_startArmPose.rotation);
@@ -63,7 +63,7 @@ void FollowTarget::ClearParameters() {
 }
 
 void FollowTarget::OnCreate() {
-    _startFoV = _inCamera->FieldOfView();
+    _startFoV = inCamera->FieldOfView();
     _startPose = {GetTransform().Position(), GetTransform().Rotation()};
     _startArmPose = {Arm().LocalPosition(), Arm().LocalRotation()};
     _startHeadPose = {Head().LocalPosition(), Head().LocalRotation()};
@@ -73,27 +73,26 @@ void FollowTarget::OnFrame() {
     if (!GameLogic::IsPlaying()) {
         return;
     }
-    if (_target) {
+    if (target) {
         Follow();
     }
-    if (_lookAt && _lookAtTarget) {
+    if (lookAt && LookAtTarget) {
         Look();
     }
 }
 
 void FollowTarget::Follow() const {
     engine::Transform& mount = GetTransform();
-    const engine::Vec3 behindTarget =
-        _target->Position() - engine::Vec3(_xOffset, _yOffset, _zOffset);
-    const engine::Vec3 goal = glm::mix(mount.Position(), behindTarget, FollowedAxes(_moveType));
+    const engine::Vec3 behindTarget = target->Position() - engine::Vec3(XOffset, YOffset, ZOffset);
+    const engine::Vec3 goal = glm::mix(mount.Position(), behindTarget, FollowedAxes(MoveType));
     Tweens::Kill(mount);
-    Tweens::Move(mount, goal, engine::Time::Delta() * _cameraSpeed).SetEase(engine::Ease::Linear);
+    Tweens::Move(mount, goal, engine::Time::Delta() * cameraSpeed).SetEase(engine::Ease::Linear);
 }
 
 void FollowTarget::Look() const {
     engine::Transform& arm = Arm();
     Tweens::Kill(arm);
-    Tweens::Rotate(arm, AnglesFacing(arm, _lookAtTarget->Position()),
+    Tweens::Rotate(arm, AnglesFacing(arm, LookAtTarget->Position()),
                    engine::Time::Delta() * kFramesToTurn)
         .SetEase(engine::Ease::Linear);
 }

@@ -19,7 +19,19 @@ public:
     /// Puts the field of view and the three poses back as they were created.
     void ClearParameters();
     /// Disables the end animation.
-    void AAAAASTOP() { _endAnimation->SetEnabled(false); }
+    void AAAAASTOP() { endAnimation->SetEnabled(false); }
+
+    bool lookAt = false;
+    engine::Ref<engine::Transform> LookAtTarget;
+    engine::Ref<engine::Transform> target;
+    shell::MoveType MoveType = shell::MoveType::OnlyZ;
+    // Subtracted from the target's position.
+    float XOffset = -1.0f;
+    float YOffset = -1.0f;
+    float ZOffset = 0.0f;
+    float cameraSpeed = 0.2f;  ///< How many frames a move takes.
+    engine::Ref<engine::Camera> inCamera;
+    engine::Ref<engine::Animator> endAnimation;
 
 private:
     struct Pose {
@@ -34,18 +46,6 @@ private:
     void Look() const;
     engine::Transform& Arm() const { return GetTransform().Child(0); }
     engine::Transform& Head() const { return Arm().Child(0); }
-
-    bool _lookAt = false;
-    engine::Ref<engine::Transform> _lookAtTarget;
-    engine::Ref<engine::Transform> _target;
-    MoveType _moveType = MoveType::OnlyZ;
-    // Subtracted from the target's position.
-    float _xOffset = -1.0f;
-    float _yOffset = -1.0f;
-    float _zOffset = 0.0f;
-    float _cameraSpeed = 0.2f;  ///< How many frames a move takes.
-    engine::Ref<engine::Camera> _inCamera;
-    engine::Ref<engine::Animator> _endAnimation;
 
     float _startFoV = 0.0f;
     Pose _startPose;

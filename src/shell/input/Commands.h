@@ -4,6 +4,7 @@
 
 #include "engine/core/Managed.h"
 #include "engine/core/Math.h"
+#include "engine/data/Type.h"
 
 namespace shell {
 
@@ -27,9 +28,12 @@ public:
 /// Has no effect of its own.
 class RotateCommand : public engine::Record, public ICommand {
 public:
+    static void Describe(engine::Type<RotateCommand>& type) {
+        type.Field("_angle", &RotateCommand::_angle);
+    }
+
     explicit RotateCommand(float angle = 0.0f) : _angle(angle) {}
 
-    float Angle() const { return _angle; }
     void Execute() override {}
     virtual void Execute(float /*angle*/) {}
 
@@ -40,9 +44,12 @@ private:
 /// Has no effect of its own.
 class MoveCommand : public engine::Record, public ICommand {
 public:
+    static void Describe(engine::Type<MoveCommand>& type) {
+        type.Field("_movement", &MoveCommand::_movement);
+    }
+
     explicit MoveCommand(engine::Vec3 movement = {}) : _movement(movement) {}
 
-    engine::Vec3 Movement() const { return _movement; }
     void Execute() override {}
 
 private:

@@ -8,7 +8,7 @@ namespace shell {
 using engine::Input;
 
 void TapInputProvider::Describe(engine::Type<TapInputProvider>& type) {
-    type.Field("minumumTapDuration", &TapInputProvider::_minumumTapDuration);
+    type.Field("minumumTapDuration", &TapInputProvider::minumumTapDuration);
     type.Field("_tapSensetivityMultiplier", &TapInputProvider::_tapSensetivityMultiplier);
     type.Operation("SetTapDuration", &TapInputProvider::SetTapDuration);
     type.Operation("SetTapMultiplier", &TapInputProvider::SetTapMultiplier);
@@ -29,7 +29,7 @@ void TapInputProvider::OnFrame() {
 engine::Routine TapInputProvider::Ramp() {
     const float step = InputConfig::Instance()->Sensetivity * _tapSensetivityMultiplier;
     float elapsed = 0.0f;
-    while (elapsed < _minumumTapDuration) {
+    while (elapsed < minumumTapDuration) {
         Value += step;
         elapsed += engine::Time::Delta();
         co_await engine::NextFrame();

@@ -10,8 +10,8 @@ public:
     static void Describe(engine::Type<TapInputProvider>& type);
 
     /// Seconds of game time that the climb lasts.
-    float GetTapDuration() const { return _minumumTapDuration; }
-    void SetTapDuration(float seconds) { _minumumTapDuration = seconds; }
+    float GetTapDuration() const { return minumumTapDuration; }
+    void SetTapDuration(float seconds) { minumumTapDuration = seconds; }
     /// A step is this many times InputConfig's sensitivity.
     float GetTapMultiplier() const { return _tapSensetivityMultiplier; }
     void SetTapMultiplier(float multiplier) { _tapSensetivityMultiplier = multiplier; }
@@ -28,7 +28,7 @@ private:
 
     engine::Routine Ramp();
 
-    float _minumumTapDuration = 0.1f;
+    float minumumTapDuration = 0.1f;
     float _tapSensetivityMultiplier = 1.0f;
     engine::RoutineHandle _ramp;
 };

@@ -14,13 +14,13 @@ void PlayerLogic::OnCreate() {
     BecomeInstance();
     EventManager::Add<engine::Ref<LevelDataBase>>(MainEnumEvent::PreparePlayer,
                                                   {this, &PlayerLogic::Initialize})
-        .AddTo(_disp);
+        .AddTo(disp);
     EventManager::Add(MainEnumEvent::GeneratePlayer, {this, &PlayerLogic::GeneratePlayer})
-        .AddTo(_disp);
+        .AddTo(disp);
 }
 
 void PlayerLogic::OnDestroy() {
-    _disp.Dispose();
+    disp.Dispose();
 }
 
 void PlayerLogic::Initialize(engine::Ref<LevelDataBase> /*data*/) {

@@ -18,7 +18,7 @@ private:
     void Initialize(engine::Ref<LevelDataBase> data);
     void GeneratePlayer();
 
-    foundation::EventDisposal _disp;
+    foundation::EventDisposal disp;
 };
 
 }  // namespace shell

@@ -38,6 +38,11 @@ private:
 
 class LocalMoveTransformEffect : public TweenedSwitchEffect {
 public:
+    static void Describe(engine::Type<LocalMoveTransformEffect>& type) {
+        type.Namespace("Core.Providers.Root.Effects");
+        type.Extends<TweenedSwitchEffect>();
+    }
+
     LocalMoveTransformEffect() : TweenedSwitchEffect({0.0f, 0.5f, 0.0f}) {}
 
     void Apply(engine::Transform& target, engine::Action onComplete) const override;
@@ -46,6 +51,11 @@ public:
 /// Jumps to InitialValue first, so by default the target grows from nothing to its full size.
 class ScaleTransformEffect : public TweenedSwitchEffect {
 public:
+    static void Describe(engine::Type<ScaleTransformEffect>& type) {
+        type.Namespace("Core.Providers.Root.Effects");
+        type.Extends<TweenedSwitchEffect>();
+    }
+
     ScaleTransformEffect() : TweenedSwitchEffect(engine::kOne) {}
 
     void Apply(engine::Transform& target, engine::Action onComplete) const override;

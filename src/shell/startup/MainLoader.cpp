@@ -14,8 +14,8 @@ namespace shell {
 
 void MainLoader::Describe(engine::Type<MainLoader>& type) {
     type.Namespace("Orvandel.Core.Scripts.UI");
-    type.Field("fillBar", &MainLoader::_fillBar);
-    type.Field("percents", &MainLoader::_percents);
+    type.Field("fillBar", &MainLoader::fillBar);
+    type.Field("percents", &MainLoader::percents);
     type.Operation("TryShowLicense", &MainLoader::TryShowLicense);
     type.Operation("StartLoadingGameScene", &MainLoader::StartLoadingGameScene);
 }
@@ -59,9 +59,9 @@ engine::Routine MainLoader::LoadData(std::string sceneName) {
 }
 
 void MainLoader::ShowProgress(float progress) {
-    _fillBar->SetFillAmount(progress);
+    fillBar->SetFillAmount(progress);
     const std::string percentage = fmt::format("{:.0f}%", progress * 100.0f);
-    for (const engine::Ref<engine::Text>& text : _percents) {
+    for (const engine::Ref<engine::Text>& text : percents) {
         text->SetText(percentage);
     }
 }

@@ -21,6 +21,9 @@ public:
     /// Does nothing while a load is under way.
     void StartLoadingGameScene();
 
+    engine::Ref<engine::Image> fillBar;
+    std::vector<engine::Ref<engine::Text>> percents;
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -28,8 +31,6 @@ private:
     engine::Routine LoadData(std::string sceneName);
     void ShowProgress(float progress);
 
-    engine::Ref<engine::Image> _fillBar;
-    std::vector<engine::Ref<engine::Text>> _percents;
     bool _locker = false;
     engine::RoutineHandle _loading;
     foundation::EventDisposal _disposal;

@@ -26,6 +26,10 @@ private:
 /// For a vibrator with two pulses only: hard feels the same as medium.
 class SimpleVibration : public engine::Record, public IVibrationService {
 public:
+    static void Describe(engine::Type<SimpleVibration>& type) {
+        type.Namespace("Plugins.Vibration.Integration");
+    }
+
     SimpleVibration();
 
     void VibrateLight() override;

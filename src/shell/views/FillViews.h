@@ -28,11 +28,23 @@ private:
 };
 
 class CircleFillView : public ImageFillView {
+public:
+    static void Describe(engine::Type<CircleFillView>& type) {
+        type.Namespace("Misc.VariableViews.Float.DifferentTypes");
+        type.Extends<ImageFillView>();
+    }
+
 private:
     void Prepare() override { FillingImage->SetFillMethod(engine::FillMethod::Radial360); }
 };
 
 class SemicircleFillView : public CircleFillView {
+public:
+    static void Describe(engine::Type<SemicircleFillView>& type) {
+        type.Namespace("Misc.VariableViews.Float.DifferentTypes");
+        type.Extends<CircleFillView>();
+    }
+
 private:
     void Prepare() override { FillingImage->SetFillMethod(engine::FillMethod::Radial180); }
 };

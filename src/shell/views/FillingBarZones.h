@@ -14,11 +14,10 @@ public:
     /// Replaces the lines, and gives one zone's share of the bar.
     float SetLines(int count);
 
-private:
-    engine::Ref<engine::Transform> _leftBoard;
-    engine::Ref<engine::Transform> _rightBoard;
-    engine::Ref<engine::Object> _lineTemplate;
-    std::vector<engine::Ref<engine::Object>> _inGame;
+    engine::Ref<engine::Transform> LeftBoard;
+    engine::Ref<engine::Transform> RightBoard;
+    engine::Ref<engine::Object> lineTemplate;
+    std::vector<engine::Ref<engine::Object>> inGame;  ///< The lines that SetLines made.
 };
 
 }  // namespace shell

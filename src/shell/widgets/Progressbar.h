@@ -17,14 +17,13 @@ public:
     static void Describe(engine::Type<Progressbar>& type);
 
     /// Does nothing at all unless the maximum differs from the one it has.
-    void SetupProgressbar(float maxPoints, float curPoints = kFull);
+    void SetupProgressbar(float maximum, float points = kFull);
     void UpdateProgressbar(float points);
 
-private:
-    engine::Ref<engine::Image> _bar;
-    engine::Ref<engine::Object> _barBg;
-    float _maxPoints = 0.0f;
-    float _curPoints = 0.0f;
+    engine::Ref<engine::Image> bar;
+    engine::Ref<engine::Object> barBg;
+    float maxPoints = 0.0f;
+    float curPoints = 0.0f;
 };
 
 }  // namespace shell

@@ -22,7 +22,7 @@ void SelectionItem::OnCreate() {
     UIElement::OnCreate();
     _context = GetComponentInParent<SelectionContext>();
     if (!_context) {
-        engine::Log::Warning("{}: у выбераемого айтема нету контекста", Label());
+        engine::Log::Warning("у выбераемого айтема нету контекста");
     }
 }
 

@@ -3,11 +3,11 @@
 namespace shell {
 
 void WindowController::Describe(engine::Type<WindowController>& type) {
-    type.Field("windows", &WindowController::_windows);
+    type.Field("windows", &WindowController::windows);
 }
 
 engine::Ref<WindowObject> WindowController::Find(std::string_view name) const {
-    for (const engine::Ref<WindowObject>& window : _windows) {
+    for (const engine::Ref<WindowObject>& window : windows) {
         if (window && window->Name() == name) {
             return window;
         }

@@ -23,12 +23,12 @@ public:
         }
     }
 
+    std::vector<engine::Ref<WindowObject>> windows;
+
 private:
     void OnCreate() override { BecomeInstance(); }
 
     engine::Ref<WindowObject> Find(std::string_view name) const;
-
-    std::vector<engine::Ref<WindowObject>> _windows;
 };
 
 }  // namespace shell

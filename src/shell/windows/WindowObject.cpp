@@ -9,20 +9,20 @@
 namespace shell {
 
 void WindowObject::Describe(engine::Type<WindowObject>& type) {
-    type.Field("body", &WindowObject::_body);
+    type.Field("body", &WindowObject::body);
     type.Operation("Deactivate", &WindowObject::Deactivate);
 }
 
 void WindowObject::Activete(const engine::Handler<WindowObject&>& endActiveAction,
-                            engine::Action closeAction) {
-    _closeAction = std::move(closeAction);
-    _body->SetActive(true);
+                            engine::Action onClose) {
+    closeAction = std::move(onClose);
+    body->SetActive(true);
     endActiveAction(*this);
 }
 
 void WindowObject::Deactivate() {
-    _closeAction();
-    _body->SetActive(false);
+    closeAction();
+    body->SetActive(false);
 }
 
 void WindowObject::DeactivateWithClick() {

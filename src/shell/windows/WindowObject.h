@@ -16,15 +16,14 @@ public:
 
     /// Shows the body, then hands this window to `endActiveAction`.
     virtual void Activete(const engine::Handler<WindowObject&>& endActiveAction,
-                          engine::Action closeAction);
+                          engine::Action onClose);
     void Deactivate();
+
+    engine::Ref<engine::Object> body;
+    engine::Action closeAction;
 
 protected:
     void DeactivateWithClick();
-
-private:
-    engine::Ref<engine::Object> _body;
-    engine::Action _closeAction;
 };
 
 class WInWindow : public WindowObject {

@@ -17,7 +17,10 @@ void PlayerDeathCameraShake::Describe(engine::Type<PlayerDeathCameraShake>& type
 
 void PlayerDeathCameraShake::StartShake() {
     StopShake();
-    _shakeRoutine = StartRoutine(Shake());
+    // A curve of no length is over already.
+    if (const engine::RoutineHandle shake = StartRoutine(Shake()); shake.IsRunning()) {
+        _shakeRoutine = shake;
+    }
 }
 
 void PlayerDeathCameraShake::StopShake() {
