@@ -278,6 +278,25 @@ TEST_F(LevelCycle, TheConsoleChangesCoinsAndConfigurationsOnlyByLinesThatFit) {
                 ElementsAre("Player not found", "player not found"));
 }
 
+TEST_F(LevelCycle, TheConsoleNumbersAllConfigurationsInAFixedOrder) {
+    std::vector<std::string> lines;
+    for (const char* name :
+         {"sound",       "vibration",    "visual",       "save",          "metagame",
+          "shop",        "stickyfactor", "lefthandskin", "righthandskin", "quests",
+          "currency",    "analytics",    "popups",       "levels",        "gameloopdelays",
+          "application", "loading",      "spells",       "trajectory",    "fakeshadow",
+          "ai",          "console",      "input",        "emojy"}) {
+        lines.push_back(fmt::format("{} : {}config", lines.size(), name));
+    }
+    world.TakeLog(LogLevel::Info);
+    Console::Execute("cfg.printall");
+    EXPECT_EQ(world.TakeLog(LogLevel::Info), lines);
+
+    world.Write("Configs/EmojyConfig", "type: InputConfig");
+    world.Restart();
+    EXPECT_THAT(Console::Execute("cfg.printall").message, HasSubstr("EmojyConfig is taken!"));
+}
+
 TEST_F(LevelCycle, AScreenshotIsNamedAfterTheWallClock) {
     using namespace std::chrono;
     const auto moment = local_days(2024y / May / 7) + 13h + 45min + 9s + 123ms;

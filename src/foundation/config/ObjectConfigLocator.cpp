@@ -23,9 +23,11 @@ constexpr std::string_view kConfigClasses[] = {
 std::vector<engine::Ref<ObjectConfig<>>> ObjectConfigLocator::GetAllConfigs() {
     std::vector<engine::Ref<ObjectConfig<>>> configs;
     for (const std::string_view name : kConfigClasses) {
-        if (const engine::TypeInfo* type = engine::Registry::Find(name)) {
-            configs.push_back(ObjectConfig<>::GetConfig(*type));
+        const engine::TypeInfo* type = engine::Registry::Find(name);
+        if (type == nullptr) {
+            throw engine::DataError(std::string(name) + " is not registered");
         }
+        configs.push_back(ObjectConfig<>::GetConfig(*type));
     }
     return configs;
 }

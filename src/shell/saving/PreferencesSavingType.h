@@ -20,6 +20,10 @@ public:
     static std::string INDEX_HOLDER_KEY(int index);
     static std::string KEY_HOLDER_INDEX(std::string_view key);
 
+    /// How many slots were handed out. It is read from the preferences once.
+    static int Counts();
+    static void SetCounts(int counts);
+
     void Save(std::string_view key, const SavedValue& value) override;
     SavedValue Load(std::string_view key, const SavedValue& defaultValue) const override;
     bool HasKey(std::string_view key) const override;
@@ -31,9 +35,6 @@ public:
     KeySequence GetAllKeys() const override;
 
 private:
-    static int Counts();
-    static void SetCounts(int counts);
-
     static inline engine::Global<std::optional<int>> _counts;
 };
 
