@@ -12,6 +12,7 @@
 #include "meta/quests/QuestsSection.h"
 #include "meta/quests/QuestsUpdater.h"
 #include "meta/shop/ShopConfig.h"
+#include "meta/shop/ShopHandler.h"
 #include "meta/shop/ShopItemUI.h"
 #include "meta/skins/HandSkinVariant.h"
 #include "meta/skins/SkinRecords.h"
@@ -55,6 +56,7 @@ void Register(engine::Registry& registry) {
     registry.Add<MonoUnlock>();
 
     registry.Add<ShopItem, ShopConfig, ShopItemUI, UnlockableShopItemUI, shop::SelectionContext>();
+    registry.Add<ShopHandler>();
     registry.Add<UpgradableProduct, CurrencyUpgrade, MonoUpgrades>();
     registry.Add<UpgradeExample, UpgradeViewExample>();
 

@@ -4,10 +4,16 @@
 
 #include "engine/data/Assets.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "foundation/events/EventManager.h"
 #include "meta/economy/MonoProduct.h"
+#include "meta/tracking/Trackable.h"
+#include "meta/tracking/TrackingExamples.h"
 #include "meta/tracking/VariableTracker.h"
+#include "meta/visual/SkyboxHandler.h"
 #include "meta/visual/VisualManager.h"
 #include "shell/saving/PlayerStats.h"
+#include "support/CallRecorder.h"
 #include "support/World.h"
 
 namespace meta {
@@ -18,13 +24,27 @@ using engine::Preferences;
 using testing::ElementsAre;
 using testing::SizeIs;
 
+struct Scoreboard : engine::Component {
+    static void Describe(engine::Type<Scoreboard>& type) {
+        type.Field("lap", &Scoreboard::lap).Add(TrackableAttribute{"Best Lap"});
+        type.Field("goals", &Scoreboard::goals);
+    }
+
+    float lap = 0.0f;
+    int goals = 0;
+};
+
+struct Stadium : Scoreboard {};
+
 class EconomyTest : public testing::Test {
 protected:
     EconomyTest() { world.Write("Gold", "{type: Currency, StartCount: 90}"); }
 
     static Currency& Gold() { return *Assets::Load<Currency>("Gold"); }
 
-    test::World world;
+    test::World world{[](engine::Registry& registry) {
+        registry.Add<test::CallRecorder, Scoreboard, Stadium>();
+    }};
 };
 
 TEST_F(EconomyTest, EachKindOfCurrencyKeepsToItsBoundsAndReportsTheRealChange) {
@@ -85,6 +105,29 @@ components:
     EXPECT_EQ(Gold().Count(), 7);
 }
 
+TEST_F(EconomyTest, AButtonsProductRaisesItsEventsInOrderAndNeedsNoPrice) {
+    world.Write("Events", "assets: {Count: {type: IntEvent, _value: 7}, Ping: {type: VoidEvent}}");
+    const auto shop = world.Spawn<MonoProduct>(R"(
+components:
+  - CallRecorder
+  - IntListener: {_gameEvent: $Events#Count, _eventResponse: [call: CallRecorder.Show]}
+  - VoidListener: {_gameEvent: $Events#Ping, _eventResponse: [{call: CallRecorder.Say, with: v}]}
+  - MonoProduct:
+      Events: {Buy: [{call: CallRecorder.Say, with: .}]}
+      Product:
+        _price: null
+        _reward:
+          type: ChestReward
+          Rewards:
+            - {type: ChestReward, Rewards: [{type: IntEventReward, _event: $Events#Count}]}
+            - {type: CustomEventReward, _eventName: Gift}
+            - {type: VoidEventReward, _event: $Events#Ping})");
+    const auto heard = foundation::EventManager::Add(
+        "Gift", engine::Action([shop] { shop->GetComponent<test::CallRecorder>()->Say("g"); }));
+    shop->Buy();
+    EXPECT_EQ(test::CallRecorder::Take(), "7gv.");
+}
+
 TEST_F(EconomyTest, ATrackedVariableSumsItsMovesAndIsSavedUnderItsKey) {
     engine::Event<int> changed;
     VariableTracker::StartTrack("Score", 5, changed);
@@ -125,6 +168,44 @@ TEST_F(EconomyTest, WithoutAutoSaveATrackedCurrencyIsSavedOnlyWhenAsked) {
     EXPECT_FALSE(Preferences::HasKey("Analytics.My Gold"));
     VariableTracker::SaveAllDirty();
     EXPECT_TRUE(Preferences::HasKey("Analytics.My Gold"));
+}
+
+TEST_F(EconomyTest, TheTrackingExamplesReportAndShowTheirVariables) {
+    const auto score = world.Spawn<TrackMaxScoreExample>(R"(
+components:
+  - Text
+  - TrackMaxScoreExample: {Score: 9}
+  - TrackVariableVisual:
+      {_text: ., _variable: {Key: Main.Meta.Analytics.Example.TrackMaxScoreExample.Score}}
+children: [{name: Wolves, components: [Text, WolfKiller: {_text: .}]}])");
+    world.RunFrames();
+    score->SetScore(4);
+    world.Get<WolfKiller>("Wolves").Kill();
+    score->SetEnabled(false);
+    score->SetScore(50);
+    EXPECT_EQ(score->GetComponent<engine::Text>()->GetText(), "current:4 \nmax:9 \nall sum:9");
+    EXPECT_EQ(TrackingVariable{"wolfs kills"}.GetData().CurrentIntValue, 1);
+}
+
+TEST_F(EconomyTest, AMarkedFieldIsListedOnceThoughASubclassInheritsIt) {
+    const std::vector<NonInstalledVariableData> datas = AttributeCollector::GetDatas();
+    ASSERT_THAT(datas, SizeIs(1));
+    EXPECT_EQ(datas[0].DefaultKey, "Best Lap");
+    EXPECT_EQ(datas[0].Type, TrackingVariableType::Float);
+}
+
+TEST_F(EconomyTest, ASkyGetsACopyOfItsMaterialUnlessTheParametersAreOff) {
+    const auto handler =
+        world.Spawn<SkyboxHandler>("components: [CameraSky, SkyboxHandler: {_skybox: .}]");
+    const engine::CameraSky& sky = *handler->GetComponent<engine::CameraSky>();
+    const auto shared = engine::MakeAsset<engine::Material>("Dusk");
+    handler->Init({.enabled = false, .material = shared});
+    EXPECT_FALSE(sky.GetMaterial());
+
+    handler->Init({.material = shared});
+    handler->Init({});
+    EXPECT_EQ(sky.GetMaterial()->Name(), "Dusk");
+    EXPECT_NE(sky.GetMaterial(), shared);
 }
 
 TEST_F(EconomyTest, ObjectsOfALookShowOnlyWhileItIsSelected) {

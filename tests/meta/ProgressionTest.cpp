@@ -4,6 +4,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PagedView.h"
 #include "meta/daily/StickyFactorConfig.h"
 #include "meta/daily/StickyFactorPopup.h"
 #include "meta/quests/QuestsPopup.h"
@@ -123,6 +124,15 @@ TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
     EXPECT_GT(buy("LeftFire"), 0);
     EXPECT_EQ(buy("LeftFire"), 0);
     EXPECT_TRUE(SkinsManager::LeftHandSkinService().IsAllSkinOpened(3));
+}
+
+TEST_F(ProgressionTest, SkinsFillPagesInOrderWithADotForEach) {
+    const auto pages = world.Spawn<engine::PagedView>(
+        "{template: Popups/SkinsPopup, components: [SkinsPopup: {_skinsCountInPage: 5}]}");
+    world.RunFrames(2);
+    EXPECT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(world.Get<engine::Transform>("Dots").ChildCount(), 2);
+    EXPECT_EQ(world.Get<engine::Transform>("Pages").Child(1).ChildCount(), 1);
 }
 
 TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRest) {

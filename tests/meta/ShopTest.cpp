@@ -11,6 +11,7 @@
 #include "shell/saving/GlobalParameters.h"
 #include "shell/saving/SaveSystem.h"
 #include "support/CallRecorder.h"
+#include "support/DeviceRecorder.h"
 #include "support/World.h"
 
 namespace meta {
@@ -88,6 +89,19 @@ TEST_F(ShopTest, AStepThatCannotBePaidIsNotPassed) {
         Item("Dear", fmt::format("IsUpgradable: true, Upgrades: [{0}, {0}]", Costing(101)));
     EXPECT_FALSE(item.TryBuy());
     EXPECT_FALSE(SaveSystem::HasKey("shop.Dear.Upgrades"));
+}
+
+TEST_F(ShopTest, AWiredPurchaseIsFeltOnlyWhenItSucceeds) {
+    const auto device = test::DeviceRecorder::Install();
+    Item("Hat", "Product: " + Costing(60));
+    world.Spawn(R"(
+        components:
+          - ShopHandler
+          - UpdateTrigger: {Action: .}
+          - SendCallbackEventAction: {_onFire: [{call: ShopHandler.TryBuy, with: $Hat}]})");
+    world.Run(1.0);
+    EXPECT_EQ(Gold().Count(), 40);
+    EXPECT_THAT(device->Take(), ElementsAre(HasSubstr("Light")));
 }
 
 TEST_F(ShopTest, AnItemUnlocksOnItsSlowestConditionAndPaysItsRewardOnce) {

@@ -20,7 +20,7 @@ void DailyRewardView::UpdateView(std::shared_ptr<IReward> reward, int dayIndex, 
     _dayText->SetText(fmt::format(fmt::runtime(_dayTextFormat), dayIndex + 1));
     _earnedToggle->SetActive(isEarned);
     if (_rewardView) {
-        _rewardView->UpdateView(_reward.get());
+        _rewardView->UpdateView(_reward);
     }
 }
 

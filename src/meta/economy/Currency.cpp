@@ -16,6 +16,7 @@ void Currency::Describe(engine::Type<Currency>& type) {
     type.Field("StartCount", &Currency::StartCount);
     type.Field("ShopIcon", &Currency::ShopIcon);
     type.Operation("SetCount", &Currency::SetCount);
+    type.Operation("InvokeCountChangeEvent", &Currency::InvokeCountChangeEvent);
 }
 
 int Currency::Count() const {

@@ -13,6 +13,9 @@ class Sprite;
 
 namespace meta {
 
+/// Carries the new count minus the old.
+using CurrencyDifferentChange = engine::Event<int>;
+
 /// A saved count that is never below 0. The saved value is its only state.
 class Currency : public engine::Asset {
 public:
@@ -28,8 +31,8 @@ public:
 
     void InvokeCountChangeEvent(int different) const { CountChanged.Invoke(different); }
 
-    engine::Event<int> CountChanged;  ///< With the new count minus the old.
-    int StartCount = 0;               ///< The count until one is saved.
+    CurrencyDifferentChange CountChanged;
+    int StartCount = 0;  ///< The count until one is saved.
     engine::Ref<engine::Sprite> ShopIcon;
 };
 

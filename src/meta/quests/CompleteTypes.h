@@ -18,7 +18,7 @@ public:
     virtual float Value(const VariableData& start, const VariableData& current) const = 0;
 
     /// 1 or more when the quest is done.
-    float Progress(const VariableData& start, const VariableData& current) const {
+    virtual float Progress(const VariableData& start, const VariableData& current) const {
         return Value(start, current) / TargetScore();
     }
 };

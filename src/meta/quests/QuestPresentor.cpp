@@ -40,7 +40,7 @@ void QuestPresentor::Describe(engine::Type<QuestPresentor>& type) {
     type.Field("_headerText", &QuestPresentor::_headerText);
     type.Field("_icon", &QuestPresentor::_icon);
     type.Field("_progressBar", &QuestPresentor::_progressBar);
-    type.Field("pricePresentor", &QuestPresentor::_rewardPresentor);
+    type.Field("pricePresentor", &QuestPresentor::_pricePresentor);
     type.Operation("EarnRewardButton", &QuestPresentor::EarnRewardButton);
 }
 
@@ -51,7 +51,7 @@ void QuestPresentor::UpdateView(std::shared_ptr<QuestData> data) {
     // EndValue counts from StartValue, so the figure that is held against it must too.
     _progressBar->UpdateView(WholePart(_data->StartValue() + _data->Value()),
                              WholePart(_data->EndValue()));
-    _rewardPresentor->UpdateView(quest.Reward.get());
+    _pricePresentor->UpdateView(quest.Reward);
 }
 
 void QuestPresentor::EarnRewardButton() {

@@ -35,7 +35,7 @@ private:
     engine::Ref<engine::Text> _headerText;
     engine::Ref<engine::Image> _icon;
     engine::Ref<QuestProgressBar> _progressBar;
-    engine::Ref<RewardPresentor> _rewardPresentor;
+    engine::Ref<RewardPresentor> _pricePresentor;  ///< Shows the reward.
     std::shared_ptr<QuestData> _data;
 };
 

@@ -5,6 +5,11 @@
 
 namespace meta {
 
+void ShopHandler::Describe(engine::Type<ShopHandler>& type) {
+    type.Namespace("Main.Meta.Shop");
+    type.Operation("TryBuy", &ShopHandler::TryBuyWired);
+}
+
 bool ShopHandler::TryBuy(engine::Ref<ShopItem> upgrade) {
     if (!upgrade->TryBuy()) {
         return false;

@@ -31,6 +31,10 @@ void ShopItem::Describe(engine::Type<ShopItem>& type) {
     type.Operation("TryEarnReward", &ShopItem::TryEarnReward);
     type.Operation("ForceEarnReward", &ShopItem::ForceEarnReward);
     type.Operation("SetCurrentUpgradeIndex", &ShopItem::SetCurrentUpgradeIndex);
+    type.Operation("SetMultiplyProductIndex", &ShopItem::SetMultiplyProductIndex);
+    type.Operation("SetIsLoopedUpgrades", &ShopItem::SetIsLoopedUpgrades);
+    type.Operation("SetIsUnlockFromStart", &ShopItem::SetIsUnlockFromStart);
+    type.Operation("SetIsEarnedFromStart", &ShopItem::SetIsEarnedFromStart);
 }
 
 template <class Item, class Result>

@@ -70,7 +70,7 @@ void SkinSelector::Refresh() {
     const engine::Ref<HandSkinData> shown = Hand().Config().GetSkin(_selectedSkinIndex);
     _selected->UpdateView(shown);
     if (_pricePresenter) {
-        _pricePresenter->UpdateView(shown->ShopDefaultPrice.get());
+        _pricePresenter->UpdateView(shown->ShopDefaultPrice);
     }
     _buttonView->UpdateView(_skin->Type, _selectedSkinIndex);
 }

@@ -7,6 +7,7 @@ namespace meta {
 void SkinSelectionElement::Describe(engine::Type<SkinSelectionElement>& type) {
     type.Namespace("Main.UI.Skins");
     type.Field("_icon", &SkinSelectionElement::_icon);
+    type.Operation("UpdateView", &SkinSelectionElement::UpdateView);
 }
 
 void SkinSelectionElement::InitView(bool selected, engine::Action callback) {

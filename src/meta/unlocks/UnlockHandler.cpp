@@ -50,6 +50,10 @@ void HandOut(engine::Ref<HandSkinData> skin) {
 
 }  // namespace
 
+engine::Ref<ShopConfig> UnlockHandler::Config() {
+    return ShopConfig::Instance();
+}
+
 bool UnlockHandler::TryShowUnlockProgress() {
     CountOne(PrefsKey);
     const engine::Ref<ShopItem> item = GetNextLocked();
@@ -82,7 +86,7 @@ bool UnlockHandler::TryShowUnlockProgress() {
 }
 
 engine::Ref<ShopItem> UnlockHandler::GetNextLocked() {
-    auto locked = ShopConfig::Instance()->GetLocked();
+    auto locked = Config()->GetLocked();
     return locked.empty() ? nullptr : locked.front();
 }
 

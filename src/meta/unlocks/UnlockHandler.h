@@ -7,11 +7,14 @@
 namespace meta {
 
 class ShopItem;
+class ShopConfig;
 
 /// Counts wins towards the first locked item of ShopConfig, and hands out its skins.
 class UnlockHandler {
 public:
     static constexpr std::string_view PrefsKey = "WinsAfterUnlock";
+
+    static engine::Ref<ShopConfig> Config();
 
     /// Counts one win. True when it has asked for the unlock popup, whose closing then moves on to
     /// the next level; with false that is left to the caller.

@@ -21,6 +21,7 @@ void PriceUI::SetPrice(const IPrice* price, bool canBuy) {
 void PricePresenter::Describe(engine::Type<PricePresenter>& type) {
     type.Namespace("Main.UI.Economic");
     type.Extends<PriceUI>();
+    type.Operation<const std::shared_ptr<IPrice>&>("UpdateView", &PricePresenter::UpdateView);
 }
 
 void shop::PriceUI::Describe(engine::Type<PriceUI>& type) {

@@ -23,8 +23,12 @@ class PricePresenter : public PriceUI {
 public:
     static void Describe(engine::Type<PricePresenter>& type);
 
-    void UpdateView(const IPrice* price) { SetPrice(price, price == nullptr || price->IsCanBuy()); }
-    void UpdateView(const IPrice* price, bool canBuy) { SetPrice(price, canBuy); }
+    void UpdateView(const std::shared_ptr<IPrice>& price) {
+        UpdateView(price, !price || price->IsCanBuy());
+    }
+    void UpdateView(const std::shared_ptr<IPrice>& price, bool canBuy) {
+        SetPrice(price.get(), canBuy);
+    }
 };
 
 namespace shop {

@@ -14,7 +14,7 @@ public:
     static void Describe(engine::Type<RewardPresentor>& type);
 
     /// Any reward but a CurrencyReward, or none, leaves the view as it is.
-    void UpdateView(const IReward* reward);
+    void UpdateView(const std::shared_ptr<IReward>& reward);
 
 private:
     engine::Ref<engine::Text> _countText;

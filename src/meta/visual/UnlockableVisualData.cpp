@@ -19,6 +19,8 @@ void UnlockableVisualData::Describe(engine::Type<UnlockableVisualData>& type) {
     type.Field("levelsToUnlock", &UnlockableVisualData::levelsToUnlock);
     type.Field("sprite", &UnlockableVisualData::sprite);
     type.Field("spriteBackground", &UnlockableVisualData::spriteBackground);
+    type.Operation("SetIsLocked", &UnlockableVisualData::SetIsLocked);
+    type.Operation("SetProgress", &UnlockableVisualData::SetProgress);
 }
 
 bool UnlockableVisualData::IsLocked() const {
