@@ -3,6 +3,7 @@
 #include "combat/bones/RagdollHandler.h"
 #include "combat/navigation/NavmeshNavigationController.h"
 #include "combat/navigation/WaypointNavigator.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/time/Time.h"
 #include "support/Dummy.h"
 
@@ -78,6 +79,20 @@ TEST(BoneRagdollTest, EnablerRebuildsTheJointsThatItStrippedOnce) {
         EXPECT_THAT(position, IsNear(settings.connectedBody->Position(), 0.7f));
         EXPECT_LT(std::abs(position.y), 1.0f);
     }
+}
+
+TEST(BoneRagdollTest, ACopyOfAStrippedCharacterJoinsItsOwnBodies) {
+    test::World world;
+    const auto stripped = world.Spawn<RagdollEnabler>(R"(
+components: [RigidBody, RagdollEnabler]
+children:
+  - name: Arm
+    components: [RigidBody, SphereCollider, CharacterJoint: {connectedBody: /, breakForce: 70}])");
+    const auto copy = engine::Instantiate(stripped);
+    copy->ActivateRagdoll(copy->GetComponent<RigidBody>());
+    const engine::JointSettings& joint = copy->GetComponentInChildren<CharacterJoint>()->Settings();
+    EXPECT_EQ(joint.connectedBody, copy->GetComponent<RigidBody>());
+    EXPECT_EQ(joint.breakForce, 70.0f);
 }
 
 TEST(NavigationTest, MeshControllerGoesRoundAWallToItsDestinationThroughEveryReplan) {

@@ -14,7 +14,20 @@ void SetSimulated(const engine::Object& bone, bool simulated) {
 }  // namespace
 
 void CharacterJointDisabler::Describe(engine::Type<CharacterJointDisabler>& type) {
-    type.Extends<JointSettings>();
+    type.Field("ConnectedBody", &CharacterJointDisabler::connectedBody);
+    type.Field("Anchor", &CharacterJointDisabler::anchor);
+    type.Field("Axis", &CharacterJointDisabler::axis);
+    type.Field("AutoConfigureConnectedAnchor",
+               &CharacterJointDisabler::autoConfigureConnectedAnchor);
+    type.Field("ConnectedAnchor", &CharacterJointDisabler::connectedAnchor);
+    type.Field("SwingAxis", &CharacterJointDisabler::swingAxis);
+    type.Field("LowTwistLimit", &CharacterJointDisabler::lowTwistLimit);
+    type.Field("HighTwistLimit", &CharacterJointDisabler::highTwistLimit);
+    type.Field("Swing1Limit", &CharacterJointDisabler::swing1Limit);
+    type.Field("Swing2Limit", &CharacterJointDisabler::swing2Limit);
+    type.Field("BreakForce", &CharacterJointDisabler::breakForce);
+    type.Field("BreakTorque", &CharacterJointDisabler::breakTorque);
+    type.Field("EnableCollision", &CharacterJointDisabler::enableCollision);
     type.Operation("CopyValuesAndDestroyJoint", &CharacterJointDisabler::CopyValuesAndDestroyJoint);
     type.Operation("CreateJointAndDestoryThis", &CharacterJointDisabler::CreateJointAndDestoryThis);
 }

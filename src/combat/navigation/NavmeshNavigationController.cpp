@@ -16,6 +16,7 @@ void NavmeshNavigationController::Describe(engine::Type<NavmeshNavigationControl
     type.Operation("Init", &NavmeshNavigationController::Init);
     type.Operation("StartMovement", &NavmeshNavigationController::StartMovement);
     type.Operation("StopMovement", &NavmeshNavigationController::StopMovement);
+    type.Operation("Recalculate", &NavmeshNavigationController::Recalculate);
 }
 
 bool NavmeshNavigationController::IsDestinationReached() const {

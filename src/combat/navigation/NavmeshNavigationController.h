@@ -27,16 +27,18 @@ public:
 
     void StartMovement();
     void StopMovement() { _recalculateRoutine.Stop(); }
+    /// Plans afresh from where the body is, unless it is past the last corner.
+    void Recalculate();
+
+    engine::Vec3 GetVelocityAtTarget(engine::Vec3 target) const;
+    /// Whether what is left is within the tolerance and this frame's step.
+    bool IsReachPoint(engine::Vec3 from, engine::Vec3 to) const;
 
 private:
     void OnCreate() override;
 
     bool IsMoving() const { return _recalculateRoutine.IsRunning(); }
     engine::Vec3 HandlePosition() const { return _movementController->Handle()->Position(); }
-    engine::Vec3 GetVelocityAtTarget(engine::Vec3 target) const;
-    /// Whether what is left is within the tolerance and this frame's step.
-    bool IsReachPoint(engine::Vec3 from, engine::Vec3 to) const;
-    void Recalculate();
     engine::Routine RecalculateAtIntervals();
 
     engine::Ref<PathFollower> _follower;  ///< Keeps the index of the next corner.

@@ -35,6 +35,7 @@ SpawnParameters SingleSpawnPointProvider::GetParameters() {
 void SerialSpawnPointProvider::Describe(engine::Type<SerialSpawnPointProvider>& type) {
     type.Namespace(kNamespace);
     type.Field("_points", &SerialSpawnPointProvider::_points);
+    type.Field("_lastIndex", &SerialSpawnPointProvider::_lastIndex);
 }
 
 SpawnParameters SerialSpawnPointProvider::GetParameters() {
@@ -45,6 +46,7 @@ SpawnParameters SerialSpawnPointProvider::GetParameters() {
 void PresetSpawnPointProvider::Describe(engine::Type<PresetSpawnPointProvider>& type) {
     type.Namespace(kNamespace);
     type.Field("Preset", &PresetSpawnPointProvider::Preset);
+    type.Field("_lastIndex", &PresetSpawnPointProvider::_lastIndex);
 }
 
 SpawnParameters PresetSpawnPointProvider::GetParameters() {
@@ -61,6 +63,7 @@ void EulerAnglesLimits::Describe(engine::Type<EulerAnglesLimits>& type) {
 void RandomSpawnPointProvider::Describe(engine::Type<RandomSpawnPointProvider>& type) {
     type.Namespace(kTypesNamespace);
     type.Field("_points", &RandomSpawnPointProvider::_points);
+    type.Field("_maxSearchesCount", &RandomSpawnPointProvider::_maxSearchesCount);
     type.Field("_minAngles", &RandomSpawnPointProvider::_minAngles);
     type.Field("_maxAngles", &RandomSpawnPointProvider::_maxAngles);
 }

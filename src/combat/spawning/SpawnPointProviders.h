@@ -62,6 +62,7 @@ public:
 
 private:
     std::vector<engine::Ref<engine::Transform>> _points;
+    int _maxSearchesCount = 10;  ///< Nothing reads it.
     EulerAnglesLimits _minAngles;
     EulerAnglesLimits _maxAngles;
 };
