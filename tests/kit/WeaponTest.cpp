@@ -87,6 +87,17 @@ TEST_F(WeaponTest, SceneArmsACasterWhoShootsUntilTheChargesRunOut) {
     EXPECT_THAT(events, testing::EndsWith("shot off -Water main:none shot "));
 }
 
+TEST_F(WeaponTest, ASceneAloneCanFireEachOfTheEightKinds) {
+    Scenes::Load("SpellKinds");
+    world.Run(4.0);
+    const std::pair<std::string, int> lanes[] = {
+        {"Meteor", 25}, {"Laser", 3}, {"AirStrike", 20}, {"Lightning", 8},
+        {"Water", 6},   {"Steam", 9}, {"Cascade", 7},    {"Impulse", 12}};
+    for (const auto& [kind, damage] : lanes) {
+        EXPECT_EQ(Lost(world.Get<Damageable>(kind + "Lane/Dummy")), damage) << kind;
+    }
+}
+
 TEST_F(WeaponTest, EveryKindDamagesAnOpponentAndLeavesNothingBehind) {
     const struct {
         const char* spell;
@@ -180,6 +191,24 @@ components:
     EXPECT_EQ(Lost(dummy), 10);
     EXPECT_EQ(Lost(behind), 0);
     EXPECT_EQ(laser->BulletCount(), 7);
+}
+
+TEST_F(WeaponTest, ProjectileKeepsItsOwnStatsAndCanHeal) {
+    Open();
+    const Ref<Damageable> friendly = Dummy({0.0f, 1.0f, 6.0f});
+    friendly->ChangeTeam(combat::Team::Neitral);
+    friendly->Health()->Set(900);
+    const auto shot = world.Spawn<SimpleProjectile>(R"(
+template: Templates/Weapons/Projectiles/Projectile
+position: [0, 1, 3]
+components: [SimpleProjectile])");
+    StatBase stat = Spell("Fireball").DataAs<SimpleSpellData>().Stats();
+    shot->InitBase(combat::Team::Neitral, stat, nullptr, nullptr);
+    shot->Init(30, false);
+    stat = {};
+    world.Run(1.0);
+    EXPECT_EQ(Lost(friendly), 70);
+    EXPECT_FALSE(shot);
 }
 
 TEST_F(WeaponTest, MeteorFallsShortOfAFarTargetAndBlastsAllBelowIt) {

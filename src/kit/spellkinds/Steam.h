@@ -48,7 +48,9 @@ class SteamProjectileWeapon final : public WaterWeapon {
 public:
     static void Describe(engine::Type<SteamProjectileWeapon>& type);
 
-    const SteamStat& Stat() const override { return AttachedSpell().DataAs<SteamData>().Stats(); }
+    const kit::SteamStat& Stat() const override {
+        return AttachedSpell().DataAs<SteamData>().Stats();
+    }
 };
 
 }  // namespace kit

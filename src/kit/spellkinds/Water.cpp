@@ -38,7 +38,7 @@ void WaterWeapon::Describe(engine::Type<WaterWeapon>& type) {
 
 void WaterWeapon::OnEmitBullet(engine::Ref<SimpleProjectile> projectile) {
     SimpleProjectileWeapon::OnEmitBullet(projectile);
-    projectile.As<WaterProjectile>()->InitWater(Stat());
+    projectile.As<WaterProjectile>()->InitWater(SteamStat());
 }
 
 }  // namespace kit

@@ -25,13 +25,14 @@ class WaterProjectile : public SimpleProjectile {
 public:
     static void Describe(engine::Type<WaterProjectile>& type);
 
-    void InitWater(const WaterStat& data) { _waterStat = data; }
+    void InitWater(const kit::WaterStat& data) { _waterStat = data; }
+    const kit::WaterStat& WaterStat() const { return _waterStat; }
 
 protected:
     void DealDamage(combat::Damageable& target) override;
 
 private:
-    WaterStat _waterStat;
+    kit::WaterStat _waterStat;
 };
 
 class WaterWeapon : public SimpleProjectileWeapon {
@@ -39,6 +40,8 @@ public:
     static void Describe(engine::Type<WaterWeapon>& type);
 
     const WaterStat& Stat() const override { return AttachedSpell().DataAs<WaterData>().Stats(); }
+    /// What its projectiles are given, be they water or steam.
+    const WaterStat& SteamStat() const { return Stat(); }
 
 private:
     void OnEmitBullet(engine::Ref<SimpleProjectile> projectile) override;

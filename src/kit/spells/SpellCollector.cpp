@@ -39,7 +39,7 @@ void SpellCollector::TakePickup(PickupType spell) {
     if (!_isAutoChangeWeapon || _spells.empty()) {
         return;
     }
-    if (const SpellData* found = SpellsConfig::Instance()->FindStartSpell(_spells.front())) {
+    if (const SpellData* found = SimpleFindUsingSpell()) {
         _usingSpell = *found;
         if (_selectedWeaponBase) {
             Select(*found);
@@ -108,6 +108,10 @@ void SpellCollector::SetIsAutoChangeWeapon(bool value) {
 
 int SpellCollector::LocalTear() const {
     return _usingSpell ? static_cast<int>(_spells.size()) - RecipeLength(*_usingSpell) : 0;
+}
+
+const SpellData* SpellCollector::SimpleFindUsingSpell() const {
+    return SpellsConfig::Instance()->FindStartSpell(_spells.at(0));
 }
 
 void SpellCollector::SetStartSpell(PickupType type) {

@@ -56,6 +56,8 @@ private:
     /// Loads the spells now rather than at the first pick-up.
     void OnCreate() override { SpellsConfig::Instance(); }
 
+    /// The start spell of the first held pick-up, or null.
+    const SpellData* SimpleFindUsingSpell() const;
     void SetStartSpell(PickupType type);
     void SetStartSpell(const SpellData& spell);
     void Select(const SpellData& spell);

@@ -13,7 +13,7 @@ void ProjectileBase::InitBase(combat::Team team, const StatBase& stat,
                               engine::Ref<engine::Transform> target) {
     _spellData = std::move(spell);
     Team = team;
-    _stat = std::shared_ptr<const StatBase>(_spellData, &stat);
+    _stat = stat;
     _target = target;
     OnInitBase();
 }

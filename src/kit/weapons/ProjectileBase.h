@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "combat/damage/Damageable.h"
 #include "engine/physics/ContactListener.h"
@@ -14,7 +15,7 @@ namespace kit {
 /// Damageable on the object of the collider that is touched.
 class ProjectileBase : public engine::Component, public engine::IContactListener {
 public:
-    /// To be called before its first step. `stat` is a part of `spell`.
+    /// To be called before its first step.
     void InitBase(combat::Team team, const StatBase& stat,
                   std::shared_ptr<const SpellDataBase<>> spell,
                   engine::Ref<engine::Transform> target);
@@ -53,7 +54,7 @@ private:
 
     engine::Ref<engine::RigidBody> _rb;
     std::shared_ptr<const SpellDataBase<>> _spellData;
-    std::shared_ptr<const StatBase> _stat;
+    std::optional<StatBase> _stat;  ///< A kind reads its further stats from the spell.
     engine::Ref<engine::Transform> _target;
     float _coveredDistance = 0.0f;
     engine::Vec3 _startPos;

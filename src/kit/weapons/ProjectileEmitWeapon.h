@@ -49,6 +49,16 @@ public:
         SpendCharge();
     }
 
+    /// The living in the range box. Built on first use.
+    const foundation::IterationFilter<combat::Damageable>& FindEnemyFilter() {
+        if (_findEnemyFilter.Conditions.empty()) {
+            _findEnemyFilter.Where([this](const combat::Damageable& candidate) {
+                return candidate.IsAlive() && Bound().Contains(candidate.GetTransform().Position());
+            });
+        }
+        return _findEnemyFilter;
+    }
+
     void SetIsAutoShot(bool value) { IsAutoShot = value; }
 
     bool IsAutoShot = true;  ///< Whether it requests a shot in every physics step.
@@ -82,15 +92,6 @@ private:
             Shot(engine::Normalized(engine::Vec2(offset.x, offset.z)), target->GetTransform());
             InvokeShotEvent();
         }
-    }
-
-    const foundation::IterationFilter<combat::Damageable>& FindEnemyFilter() {
-        if (_findEnemyFilter.Conditions.empty()) {
-            _findEnemyFilter.Where([this](const combat::Damageable& candidate) {
-                return candidate.IsAlive() && Bound().Contains(candidate.GetTransform().Position());
-            });
-        }
-        return _findEnemyFilter;
     }
 
     engine::Ref<T> _template;
