@@ -161,6 +161,14 @@ children:
     EXPECT_EQ(engine::Tweens::Count(), 0);
 }
 
+TEST_F(LooksTest, ASpinnerTurnsAboutTheWorldsAxesByTheFrameWhateverItsLength) {
+    world.Spawn("{name: Top, rotation: [90, 0, 0], components: [rotate: {XSpeed: 0, ZSpeed: 0}]}");
+    world.RunFrames(20);
+    world.SetFrameRate(10);
+    world.RunFrames(25);
+    EXPECT_THAT(Place("Top").Up(), IsAt(1, 0, 0));
+}
+
 TEST_F(LooksTest, BloodIsLeftByAcceptedHitsOnly) {
     const auto victim = world.Spawn<combat::Damageable>(R"(
 template: Templates/Player

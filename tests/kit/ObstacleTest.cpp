@@ -1,4 +1,5 @@
 #include "kit/PropsFixture.h"
+#include "kit/obstacles/AnimationCurvesMovement.h"
 #include "kit/obstacles/MovementTypes.h"
 #include "kit/obstacles/SpeedMultipliers.h"
 
@@ -75,6 +76,27 @@ TEST_F(ObstacleTest, ATweenTakesAFixedStepEachFrameUntilStoppedOrDestroyed) {
     engine::DestroyNow(tweened);
     world.Run(1.0);
     EXPECT_THAT(place->Position(), IsAt(8, 0, 0));
+}
+
+TEST_F(ObstacleTest, ATweenThatWentWhileStillRegisteredHoldsUpNoOther) {
+    const std::string_view slide = "Speed: 1, MotionType: {type: LerpMovement, _max: [10, 0, 0]}";
+    const auto twice = Tweened(slide);
+    const auto other = Tweened(slide);
+    twice->Subscribe();
+    world.RunFrames(10);
+    EXPECT_NEAR(twice->Dynamic().ElapsedTime, 0.4f, 1e-4f);
+
+    engine::DestroyNow(twice);
+    world.RunFrames(10);
+    EXPECT_NEAR(other->Dynamic().ElapsedTime, 0.4f, 1e-4f);
+}
+
+TEST_F(ObstacleTest, ACurveOffsetIsReadAtTheCycleDurationWhateverTheTime) {
+    const auto mover = world.Spawn<AnimationCurvesMovement>(
+        "components: [AnimationCurvesMovement: {mCycleDurationY: 2, mCurveY: [[0, 0], [2, 3]]}]");
+    mover->MoveTo({1, 1, 1}, 0.5f);
+    EXPECT_THAT(mover->GetTransform().Position(), IsAt(1, 4, 1));
+    EXPECT_NEAR(mover->Evaluate(2.0f), 1.0f, 1e-5f);
 }
 
 TEST_F(ObstacleTest, APathIsWalkedPointByPointAndACurveIsClosed) {

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Instantiate.h"
 #include "kit/PropsFixture.h"
+#include "kit/trajectory/PhysicBodies.h"
 #include "kit/trajectory/PhysicCalculatedBody.h"
 #include "kit/trajectory/TrajectoryCallOptimazed.h"
 #include "kit/trajectory/TrajectoryDisplay.h"
@@ -106,6 +107,19 @@ components:
 
     world.Run(2.0);
     EXPECT_EQ(bystander->GetComponent<ContactCounter>()->contacts, 1);
+}
+
+TEST_F(TrajectoryTest, AWrapperReachesItsBodyAndStandsStillWithoutOne) {
+    const auto wrapper =
+        world.Spawn<PhysicBodyBase>("components: [RigidBody, RigidbodyPhysicBodyWrapper]");
+    wrapper->SetVelocity({1, 0, 0});
+    wrapper->SetAngularVelocity({0, 2, 0});
+    EXPECT_THAT(wrapper->GetComponent<engine::RigidBody>()->Velocity(), IsAt(1, 0, 0));
+    EXPECT_THAT(wrapper->AngularVelocity(), IsAt(0, 2, 0));
+
+    const auto bare = world.Spawn<PhysicBodyBase>("components: [RigidbodyPhysicBodyWrapper]");
+    bare->SetVelocity({1, 0, 0});
+    EXPECT_EQ(bare->Velocity(), kZero);
 }
 
 TEST_F(TrajectoryTest, ADisplayWorksAgainAfterBeingOffAndSkipsSmallMovesOfTheAim) {

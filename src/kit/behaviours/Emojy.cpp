@@ -29,7 +29,7 @@ void EmojyConfig::Describe(engine::Type<EmojyConfig>& type) {
 
 const SpriteList& EmojyContainer::Sprites() const {
     const EmojyConfig& config = *EmojyConfig::Instance();
-    switch (_type) {
+    switch (type) {
         case EmojyType::Popups:
             return config.popup;
         case EmojyType::Step3:
@@ -44,14 +44,14 @@ const SpriteList& EmojyContainer::Sprites() const {
 
 engine::Ref<engine::Sprite> EmojyContainer::GetSprite() {
     SpriteList fresh = Sprites();
-    for (const engine::Ref<engine::Sprite>& recent : _emojyInJob) {
+    for (const engine::Ref<engine::Sprite>& recent : emojyInJob) {
         std::erase(fresh, recent);
     }
     const engine::Ref<engine::Sprite> pick =
         foundation::CollectionExtensions::RandomElement(fresh.empty() ? Sprites() : fresh);
-    _emojyInJob.push_back(pick);
-    if (std::ssize(_emojyInJob) > Count()) {
-        _emojyInJob.erase(_emojyInJob.begin());
+    emojyInJob.push_back(pick);
+    if (std::ssize(emojyInJob) > Count()) {
+        emojyInJob.erase(emojyInJob.begin());
     }
     return pick;
 }

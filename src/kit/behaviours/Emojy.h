@@ -26,7 +26,7 @@ ENGINE_ENUM_NAMES(EmojyType, Popups, Step3, Step4, ReturnPillow)
 /// Picks from one of the configuration's lists at random, avoiding its latest picks while it can.
 class EmojyContainer {
 public:
-    explicit EmojyContainer(EmojyType type) : _type(type) {}
+    explicit EmojyContainer(EmojyType tp) : type(tp) {}
 
     /// Throws for a type that is no member.
     const SpriteList& Sprites() const;
@@ -34,9 +34,8 @@ public:
     /// Unset when the list is empty.
     engine::Ref<engine::Sprite> GetSprite();
 
-private:
-    EmojyType _type;
-    SpriteList _emojyInJob;  ///< The latest picks, oldest first.
+    EmojyType type;
+    SpriteList emojyInJob;  ///< The latest picks, oldest first.
 };
 
 /// The game's one container of each type.

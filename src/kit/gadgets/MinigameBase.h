@@ -15,6 +15,7 @@ public:
         type.Field("Value", &MinigameBase::Value);
         type.Field("IsActive", &MinigameBase::IsActive);
         type.Operation("Deactivate", &MinigameBase::Deactivate);
+        type.Operation("OnUpdate", &MinigameBase::OnUpdate);
     }
 
     virtual void Activate(engine::Action started, engine::Action completed) = 0;

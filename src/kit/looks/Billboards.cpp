@@ -14,6 +14,7 @@ constexpr std::string_view kNamespace = "Misc.Billboards";
 
 void BillboardBase::Describe(engine::Type<BillboardBase>& type) {
     type.Namespace(kNamespace);
+    type.Field("Target", &BillboardBase::Target);
     type.Operation("Init", &BillboardBase::Init);
     type.Operation("LookAtTarget", &BillboardBase::LookAtTarget);
 }

@@ -28,7 +28,9 @@ void MainTweenHandler::Unregister(ITweenable& subscriber) {
     }
 }
 
-void MainTweenHandler::Tick(const List& subscribers) {
+void MainTweenHandler::Tick(List& subscribers) {
+    // One that registered twice and left once would otherwise hold up the rest for good.
+    std::erase_if(subscribers, [](const auto& subscriber) { return !subscriber; });
     for (std::size_t index = 0; index < subscribers.size(); ++index) {
         subscribers[index]->InvokeUpdate();
     }

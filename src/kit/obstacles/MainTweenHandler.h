@@ -47,7 +47,7 @@ private:
     void OnPhysicsStep() override { Tick(_fixedSubscribers); }
     void OnLateFrame() override { Tick(_lateSubscribers); }
 
-    static void Tick(const List& subscribers);
+    static void Tick(List& subscribers);
     List& ListOf(const ITweenable& subscriber);
 
     List _normalSubscribers;

@@ -32,7 +32,7 @@ std::optional<Vec3> Slide::PositionAt(float value) const {
     if (!HasLength()) {
         return std::nullopt;
     }
-    return engine::Required(_startPos) + engine::Lerp(_min, _max, value);
+    return engine::Lerp(GlobalMin(), GlobalMax(), value);
 }
 
 void Slide::DrawRange(Vec3 position) const {

@@ -89,6 +89,9 @@ class Slide : public IInverseValue {
 public:
     /// 0 when the ends are equal.
     float GetValue() const final;
+    // The ends in the world. They throw before the motion has taken up a body.
+    engine::Vec3 GlobalMin() const { return engine::Required(_startPos) + _min; }
+    engine::Vec3 GlobalMax() const { return engine::Required(_startPos) + _max; }
 
 protected:
     void StartAt(engine::Vec3 position) { _startPos = position; }

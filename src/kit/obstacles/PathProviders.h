@@ -25,11 +25,11 @@ public:
     static void Describe(engine::Type<CurvePathProvider>& type);
 
     void Prepare() override;
+    /// Even steps along the closed outline; a side shorter than a segment gives none.
+    std::vector<engine::Vec3> PreparePoints() const;
 
 private:
     void OnLoaded() override;
-    /// Even steps along the closed outline; a side shorter than a segment gives none.
-    std::vector<engine::Vec3> PreparePoints() const;
 
     float _smoothing = 0.1f;    ///< Points for each segment: rounded, and at least one.
     float _segmentSize = 0.1f;  ///< Metres.

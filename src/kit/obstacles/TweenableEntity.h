@@ -12,6 +12,7 @@ public:
     static void Describe(engine::Type<TweenableEntity>& type);
 
     bool StartMoveFromThisPosition() const override { return _startMoveFromThisPosition; }
+    void SetStartMoveFromThisPosition(bool fromHere) { _startMoveFromThisPosition = fromHere; }
 
     float Value() const { return _value; }
     /// Clamps to 0..1 and places the handle. Throws without a motion type.

@@ -8,18 +8,21 @@ void TweenableObserverBase::Describe(engine::Type<TweenableObserverBase>& type) 
     type.Namespace("Durrow.Entities.Tweener");
     type.Field("UpdateType", &TweenableObserverBase::_updateType);
     type.Field("AutoStart", &TweenableObserverBase::AutoStart);
+    type.Operation("Subscribe", &TweenableObserverBase::Subscribe);
+    type.Operation("Unsubscribe", &TweenableObserverBase::Unsubscribe);
+    type.Operation("InvokeUpdate", &TweenableObserverBase::InvokeUpdate);
     type.Operation("StartMotion", &TweenableObserverBase::StartMotion);
     type.Operation("StopMotion", &TweenableObserverBase::StopMotion);
 }
 
 void TweenableObserverBase::OnStart() {
-    MainTweenHandler::Instance()->Register(*this);
+    Subscribe();
     if (AutoStart) {
         StartMotion();
     }
 }
 
-void TweenableObserverBase::OnDestroy() {
+void TweenableObserverBase::Unsubscribe() {
     // When the program ends, the hub may go first.
     if (const engine::Ref<MainTweenHandler> hub = MainTweenHandler::Instance()) {
         hub->Unregister(*this);

@@ -16,6 +16,10 @@ public:
     static void Describe(engine::Type<TweenableObserverBase>& type);
 
     UpdateType GetUpdateType() const override { return _updateType; }
+    /// Throws when there is no hub.
+    void Subscribe() { MainTweenHandler::Instance()->Register(*this); }
+    void Unsubscribe();
+
     /// Goes on from where it was stopped.
     virtual void StartMotion() = 0;
     virtual void StopMotion() = 0;
@@ -24,7 +28,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Unsubscribe(); }
 
     UpdateType _updateType = UpdateType::Normal;
 };
