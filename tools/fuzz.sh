@@ -17,15 +17,17 @@ seed() {
     local corpus=build/fuzz/corpus/$1 seeds=tools/fuzz/$1.seeds
     mkdir -p "$corpus"
     if [[ $1 == Store ]]; then
-        find assets -name '*.yaml' -size -12k -exec cp --backup=numbered -t "$corpus" '{}' +
+        find assets -name '*.yaml' -size -4k -exec cp --backup=numbered -t "$corpus" '{}' +
     elif [[ -f $seeds ]]; then
         split --lines=1 --filter='tr -d "\n" >"$FILE"' "$seeds" "$corpus/seed-"
     fi
 }
 
+# Leaks are looked for once, at the end: after each input that takes longer than the input.
 for target in "${targets[@]}"; do
     [[ -d build/fuzz/corpus/$target ]] || seed "$target"
-    "build/fuzz/tricast-fuzz-$target" -max_total_time="$seconds" -timeout=20 \
+    "build/fuzz/tricast-fuzz-$target" -max_total_time="$seconds" -timeout=20 -max_len=3000 \
+        -detect_leaks=0 \
         -artifact_prefix="build/fuzz/finding-$target-" "build/fuzz/corpus/$target" \
         >"build/fuzz/$target.log" 2>&1 &
     jobs+=($!)

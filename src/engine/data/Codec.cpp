@@ -27,8 +27,12 @@ Number ReadNumber(const Node& node) {
                                   std::numeric_limits<Number>::min(),
                                   std::numeric_limits<Number>::max()));
         }
-    } else if (!value || (node.kind == Node::Kind::Word) != std::isfinite(*value)) {
-        node.Fail("expected a number");
+    } else {
+        // What is not finite is saved in quotes, and has no place in a file of the store.
+        const bool quoted = node.kind == Node::Kind::Text && !node.file;
+        if (!value || (std::isfinite(*value) ? node.kind != Node::Kind::Word : !quoted)) {
+            node.Fail("expected a number");
+        }
     }
     return *value;
 }

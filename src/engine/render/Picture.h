@@ -13,10 +13,10 @@ namespace engine {
 
 /// A colour in four bytes, as textures and vertices store it.
 struct Color32 {
-    /// Channels are clamped to 0..1.
+    /// Channels are clamped to 0..1; not-a-number is 0.
     static Color32 From(Color color) {
         const auto byte = [](float value) {
-            return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f);
+            return static_cast<std::uint8_t>(value > 0.0f ? Clamp01(value) * 255.0f + 0.5f : 0.0f);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }

@@ -174,6 +174,7 @@ TEST_F(StoreTest, WrongDataIsRefusedWithFileLineAndReasonAndLeavesNothingLoaded)
         {"layer: Attic", "unknown layer 'Attic'"},
         {"position: [1, 2]", "expected a list of 3 numbers"},
         {"position: [1, 2, nan]", "expected a number"},
+        {"scale: 'inf'", "expected a number"},
         {"components: [{Dog: {age: 3000000000}}]", "expected a whole number"},
         {"components: [{Dog: {mood: Sad}}]", "expected one of Calm, Angry"},
         {"components: [{Dog: {trick: Breed}}]", "Breed is no record of the kind ITrick"},
