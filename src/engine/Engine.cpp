@@ -35,7 +35,6 @@ void RegisterEngine(Registry& registry) {
     RegisterUi(registry);
     RegisterAudio(registry);
     RegisterConsole(registry);
-    RegisterDevice(registry);
 }
 
 void ShutDown() {

@@ -16,6 +16,5 @@ void RegisterRender(Registry& registry);
 void RegisterUi(Registry& registry);
 void RegisterAudio(Registry& registry);
 void RegisterConsole(Registry& registry);
-void RegisterDevice(Registry& registry);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/internal/Store.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine::detail {
@@ -25,13 +26,8 @@ Identity FindConsoleTarget(std::string_view path, const std::type_info& type,
     if (!object) {
         throw std::invalid_argument(fmt::format("there is no active object \"{}\"", path));
     }
-    if (accepts(*object)) {
-        return object.GetIdentity();
-    }
-    for (const Component* component : object->Components()) {
-        if (accepts(*component)) {
-            return component->GetIdentity();
-        }
+    if (const Managed* found = FindOn(*object, accepts)) {
+        return found->GetIdentity();
     }
     throw std::invalid_argument(fmt::format("\"{}\" has no {}", path, ShortName(type)));
 }

@@ -11,7 +11,7 @@ struct ApplicationState {
     bool quitRequested = false;
 };
 
-Global<ApplicationState> state;
+Global<ApplicationState> application;
 
 }  // namespace
 
@@ -24,27 +24,27 @@ std::filesystem::path Application::DefaultAssetFolder() {
 }
 
 const LaunchOptions& Application::Options() {
-    return state->options;
+    return application->options;
 }
 
 int Application::TargetFrameRate() {
-    return state->targetFrameRate;
+    return application->targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    state->targetFrameRate = framesPerSecond;
+    application->targetFrameRate = framesPerSecond;
 }
 
 void Application::Quit() {
-    state->quitRequested = true;
+    application->quitRequested = true;
 }
 
 bool Application::IsQuitRequested() {
-    return state->quitRequested;
+    return application->quitRequested;
 }
 
 void Application::Begin(LaunchOptions options) {
-    state->options = std::move(options);
+    application->options = std::move(options);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct LogState {
     Event<LogLevel, std::string_view> written;
 };
 
-Global<LogState> state;
+Global<LogState> logState;
 
 }  // namespace
 
@@ -26,31 +26,31 @@ void Log::Exception(const std::exception& error, const Managed* context) {
 }
 
 LogLevel Log::Level() {
-    return state->level;
+    return logState->level;
 }
 
 void Log::SetLevel(LogLevel level) {
-    state->level = level;
+    logState->level = level;
 }
 
 void Log::SetEchoToTerminal(bool echo) {
-    state->echo = echo;
+    logState->echo = echo;
 }
 
 Event<LogLevel, std::string_view>& Log::Written() {
-    return state->written;
+    return logState->written;
 }
 
 void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
-    if (level < state->level) {
+    if (level < logState->level) {
         return;
     }
     const std::string line = fmt::vformat(format, args);
-    if (state->echo && level != LogLevel::Info) {
+    if (logState->echo && level != LogLevel::Info) {
         std::fprintf(stderr, "%s: %s\n", level == LogLevel::Error ? "error" : "warning",
                      line.c_str());
     }
-    state->written.Invoke(level, line);
+    logState->written.Invoke(level, line);
 }
 
 }  // namespace engine

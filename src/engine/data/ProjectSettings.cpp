@@ -1,15 +1,9 @@
 #include "engine/data/ProjectSettings.h"
 
-#include "engine/core/Global.h"
-#include "engine/data/Assets.h"
+#include "engine/data/internal/SettingsAsset.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
-namespace {
-
-Global<Ref<ProjectSettings>> loaded;
-
-}  // namespace
 
 void ProjectSettings::Describe(Type<ProjectSettings>& type) {
     type.Field("scenes", &ProjectSettings::scenes);
@@ -17,13 +11,7 @@ void ProjectSettings::Describe(Type<ProjectSettings>& type) {
 }
 
 const ProjectSettings& ProjectSettings::Get() {
-    if (!*loaded) {
-        *loaded = Assets::Load<ProjectSettings>("Project");
-    }
-    if (!*loaded) {
-        throw DataError("Project.yaml: the assets folder has no project settings");
-    }
-    return **loaded;
+    return SettingsAsset<ProjectSettings>("Project");
 }
 
 void ProjectSettings::OnLoaded() {

@@ -4,16 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/Global.h"
-#include "engine/data/Assets.h"
+#include "engine/data/internal/SettingsAsset.h"
 
 namespace engine {
-
-namespace {
-
-Global<Ref<InputSettings>> loaded;
-
-}  // namespace
 
 void ButtonBinding::Describe(Type<ButtonBinding>& type) {
     type.Field("keys", &ButtonBinding::keys);
@@ -25,10 +18,7 @@ void InputSettings::Describe(Type<InputSettings>& type) {
 }
 
 const ButtonBinding& InputSettings::Button(std::string_view name) {
-    if (!*loaded) {
-        *loaded = Assets::Load<InputSettings>("Input");
-    }
-    const auto& buttons = (*loaded)->_buttons;
+    const auto& buttons = SettingsAsset<InputSettings>("Input")._buttons;
     const auto found = buttons.find(name);
     if (found == buttons.end()) {
         throw std::invalid_argument(fmt::format("Input.yaml has no button \"{}\"", name));

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-Global<InputState> state;
+Global<InputState> inputState;
 
 bool IsFinger(const Touch& pointer) {
     return pointer.fingerId != Input::kMouseId;
@@ -25,7 +25,7 @@ bool Set(Switch& target, bool down) {
 }  // namespace
 
 InputState& InputState::Get() {
-    return *state;
+    return *inputState;
 }
 
 void InputState::BeginFrame() {

@@ -2,14 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/Global.h"
-#include "engine/data/Assets.h"
+#include "engine/data/internal/SettingsAsset.h"
 
 namespace engine {
-
-namespace {
-Global<Ref<PhysicsSettings>> loaded;
-}
 
 void PhysicsSettings::Describe(Type<PhysicsSettings>& type) {
     type.Field("gravity", &PhysicsSettings::gravity);
@@ -17,10 +12,7 @@ void PhysicsSettings::Describe(Type<PhysicsSettings>& type) {
 }
 
 const PhysicsSettings& PhysicsSettings::Get() {
-    if (!*loaded) {
-        *loaded = Assets::Load<PhysicsSettings>("Physics");
-    }
-    return **loaded;
+    return SettingsAsset<PhysicsSettings>("Physics");
 }
 
 void PhysicsSettings::OnLoaded() {

@@ -10,12 +10,12 @@ namespace {
 
 constexpr double kRetrySeconds = 1.0;
 
-Global<PreferenceStore> store;
+Global<PreferenceStore> preferences;
 
 }  // namespace
 
 PreferenceStore& PreferenceStore::Get() {
-    return *store;
+    return *preferences;
 }
 
 void PreferenceStore::Open(const std::filesystem::path& folder) {

@@ -14,7 +14,7 @@ struct GizmoState {
     std::vector<Gizmos::Line> lines;
 };
 
-Global<GizmoState> state;
+Global<GizmoState> gizmos;
 
 void DrawCircle(Vec3 center, Vec3 first, Vec3 second) {
     constexpr int kSteps = 32;
@@ -38,20 +38,20 @@ void DrawGlobe(Vec3 center, float radius, int meridians) {
 }  // namespace
 
 bool Gizmos::AreShown() {
-    return state->shown;
+    return gizmos->shown;
 }
 
 void Gizmos::SetShown(bool shown) {
-    state->shown = shown;
+    gizmos->shown = shown;
 }
 
 void Gizmos::SetColor(Color color) {
-    state->color = color;
+    gizmos->color = color;
 }
 
 void Gizmos::DrawLine(Vec3 from, Vec3 to) {
-    if (state->collecting) {
-        state->lines.push_back({from, to, state->color});
+    if (gizmos->collecting) {
+        gizmos->lines.push_back({from, to, gizmos->color});
     }
 }
 
@@ -77,7 +77,7 @@ void Gizmos::DrawSphere(Vec3 center, float radius) {
 }
 
 std::vector<Gizmos::Line> Gizmos::Collect() {
-    state->collecting = true;
+    gizmos->collecting = true;
     for (const Ref<IDrawsGizmos>& drawer : Scenes::FindAllComponents<IDrawsGizmos>()) {
         SetColor(kWhite);
         Guarded(drawer.As<Managed>().Get(), [&] {
@@ -85,8 +85,8 @@ std::vector<Gizmos::Line> Gizmos::Collect() {
             drawer->OnDrawGizmosSelected();
         });
     }
-    state->collecting = false;
-    return std::exchange(state->lines, {});
+    gizmos->collecting = false;
+    return std::exchange(gizmos->lines, {});
 }
 
 }  // namespace engine

@@ -43,14 +43,14 @@ struct TweenState {
 Global<std::vector<TweenState>> tweens;
 Global<std::uint64_t> lastId;
 
-TweenState* FindRunning(std::uint64_t id) {
+TweenState* FindTween(std::uint64_t id) {
     const auto found = std::ranges::lower_bound(*tweens, id, {}, &TweenState::id);
     return found != tweens->end() && found->id == id && found->IsAlive() ? &*found : nullptr;
 }
 
 template <class Value>
 void Set(std::uint64_t id, Value TweenState::*member, Value value) {
-    if (TweenState* tween = FindRunning(id)) {
+    if (TweenState* tween = FindTween(id)) {
         tween->*member = std::move(value);
     }
 }
@@ -184,7 +184,7 @@ Tween Tween::OnComplete(Action action) const {
 }
 
 bool Tween::IsRunning() const {
-    return FindRunning(_id) != nullptr;
+    return FindTween(_id) != nullptr;
 }
 
 void Tween::Kill() const {

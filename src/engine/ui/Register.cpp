@@ -30,11 +30,24 @@ void LayOutCanvases() {
 }  // namespace
 
 void RegisterUi(Registry& registry) {
-    registry.Add<Canvas, CanvasGroup, ClipRect, UiRect>();
-    registry.Add<Row, Column, Grid>();
-    registry.Add<Image, RawImage, Text>();
-    registry.Add<Button, Toggle, Slider, Scrollbar, InputField>();
-    registry.Add<PagedView, PageToggles, Joystick>();
+    registry.Add<Canvas>();
+    registry.Add<CanvasGroup>();
+    registry.Add<ClipRect>();
+    registry.Add<UiRect>();
+    registry.Add<Row>();
+    registry.Add<Column>();
+    registry.Add<Grid>();
+    registry.Add<Image>();
+    registry.Add<RawImage>();
+    registry.Add<Text>();
+    registry.Add<Button>();
+    registry.Add<Toggle>();
+    registry.Add<Slider>();
+    registry.Add<Scrollbar>();
+    registry.Add<InputField>();
+    registry.Add<PagedView>();
+    registry.Add<PageToggles>();
+    registry.Add<Joystick>();
 
     RunAt(Moment::Input, [] { pointerRouter->Update(); });
     RunAt(Moment::Layout, &LayOutCanvases);

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;  ///< Of the stated size.
 constexpr float kFitTolerance = 0.5f;   ///< Canvas units.
@@ -37,7 +37,7 @@ void Text::SetText(const std::string& text) {
 }
 
 float Text::NaturalWidth() const {
-    return MeasureText(_text, kUnlimited).x * _size;
+    return MeasureText(_text, kNoWrap).x * _size;
 }
 
 void Text::Paint(Painter& painter, const Rect& area) const {
@@ -71,7 +71,7 @@ void Text::Paint(Painter& painter, const Rect& area) const {
 }
 
 float Text::WrapWidth(Vec2 room, float size) const {
-    return _wrap ? room.x / size : kUnlimited;
+    return _wrap ? room.x / size : kNoWrap;
 }
 
 float Text::FittedSize(Vec2 room) const {

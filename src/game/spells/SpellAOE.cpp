@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 // Degrees.
-constexpr float kMinYaw = -1.0f;
-constexpr float kMaxYaw = 10.0f;
+constexpr float kMinTiltYaw = -1.0f;
+constexpr float kMaxTiltYaw = 10.0f;
 
 }  // namespace
 
@@ -27,7 +27,8 @@ void SpellAOE::OnDestroy() {
 void SpellAOE::Aim() {
     if (PlayerAttackLogic::AttackAllowed()) {
         const float tilt = JoystickInputHandler::Instance()->GetDirection().x;
-        GetTransform().SetLocalEulerAngles({0.0f, engine::Clamp(tilt, kMinYaw, kMaxYaw), 0.0f});
+        GetTransform().SetLocalEulerAngles(
+            {0.0f, engine::Clamp(tilt, kMinTiltYaw, kMaxTiltYaw), 0.0f});
     }
 }
 

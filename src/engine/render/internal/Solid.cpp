@@ -204,7 +204,7 @@ Outline Profile(const MeshPart& part, Vec3 size, int segments) {
     return profile;
 }
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
+float Winding(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
@@ -222,9 +222,9 @@ std::vector<Solid::Face> Triangulate(const Outline& outline) {
         const Vec2 c = outline[left[2]];
         const auto isInside = [&](std::uint32_t other) {
             const Vec2 p = outline[other];
-            return Turn(a, b, p) > 0.0f && Turn(b, c, p) > 0.0f && Turn(c, a, p) >= 0.0f;
+            return Winding(a, b, p) > 0.0f && Winding(b, c, p) > 0.0f && Winding(c, a, p) >= 0.0f;
         };
-        if (Turn(a, b, c) >= 0.0f && std::none_of(left.begin() + 3, left.end(), isInside)) {
+        if (Winding(a, b, c) >= 0.0f && std::none_of(left.begin() + 3, left.end(), isInside)) {
             triangles.push_back({left[0], left[1], left[2]});
             left.erase(left.begin() + 1);
             tried = 0;
@@ -246,7 +246,7 @@ Solid Extrude(Outline outline, Vec3 size, float bevel) {
     float area = 0.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         outline[i] *= Vec2(size);
-        area += i > 1 ? Turn(outline[0], outline[i - 1], outline[i]) : 0.0f;
+        area += i > 1 ? Winding(outline[0], outline[i - 1], outline[i]) : 0.0f;
     }
     if (area < 0.0f) {
         std::ranges::reverse(outline);

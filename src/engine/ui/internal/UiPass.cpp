@@ -21,7 +21,7 @@ namespace {
 constexpr float kPressedBrightness = 0.86f;
 constexpr float kDisabledBrightness = 0.9f;
 
-constexpr std::string_view kVertexShader = R"(
+constexpr std::string_view kUiVertexShader = R"(
 layout(location = 0) in highp vec4 position;
 layout(location = 1) in highp vec2 uv;
 layout(location = 2) in vec4 color;
@@ -33,7 +33,7 @@ void main() {
     tint = color;
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kUiFragmentShader = R"(
 uniform sampler2D atlas;
 in highp vec2 atlasUv;
 in vec4 tint;
@@ -178,7 +178,7 @@ private:
         glBindVertexArray(0);
     }
 
-    Shader _shader{kVertexShader, kFragmentShader};
+    Shader _shader{kUiVertexShader, kUiFragmentShader};
     GlVertexArray _vertexArray;
     GlBuffer _vertexBuffer;
     GlBuffer _indexBuffer;
