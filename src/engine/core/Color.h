@@ -33,6 +33,5 @@ inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
-inline constexpr Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 
 }  // namespace engine

@@ -8,16 +8,6 @@ Curve Curve::Constant(float value) {
     return {{{0.0f, value}}};
 }
 
-Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    const float slope =
-        endTime > startTime ? (endValue - startValue) / (endTime - startTime) : 0.0f;
-    return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
-}
-
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) {
         return 0.0f;

@@ -17,8 +17,6 @@ struct Curve {
     };
 
     static Curve Constant(float value);
-    static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// 0 when there are no keys.
     float Evaluate(float time) const;

@@ -60,16 +60,6 @@ constexpr std::string_view EnumName(E value) {
     return {};
 }
 
-template <NamedEnum E>
-constexpr std::optional<E> ParseEnum(std::string_view name) {
-    for (const EnumMember& member : EnumMembers<E>()) {
-        if (member.name == name) {
-            return static_cast<E>(member.value);
-        }
-    }
-    return std::nullopt;
-}
-
 /// For an enumeration of bits: whether `value` holds every bit of `flags`.
 template <class E>
 requires std::is_enum_v<E>

@@ -13,21 +13,6 @@ int Saturate(float whole) {
     return static_cast<int>(Clamp<double>(whole, Limits::min(), Limits::max()));
 }
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2.0f / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * stiffness) * deltaTime;
-    const T nextOffset = (offset + drift) * decay;
-    if (glm::dot(offset, nextOffset) < 0.0f) {
-        velocity = T(0.0f);
-        return target;
-    }
-    velocity = (velocity - drift * stiffness) * decay;
-    return target + nextOffset;
-}
-
 Vec3 AnyPerpendicular(Vec3 direction) {
     return Normalized(glm::cross(direction, std::abs(direction.x) < 0.9f ? kRight : kForward));
 }
@@ -60,10 +45,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 int RoundToInt(float value) {
     return Saturate(std::nearbyint(value));
 }
@@ -76,23 +57,10 @@ int CeilToInt(float value) {
     return Saturate(std::ceil(value));
 }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    const float gap = target - current;
-    return std::abs(gap) <= maxDelta ? target : current + Sign(gap) * maxDelta;
-}
-
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
     const Vec3 gap = target - current;
     const float distance = glm::length(gap);
     return distance == 0.0f || distance <= maxDelta ? target : current + gap / distance * maxDelta;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
 }
 
 Vec3 Project(Vec3 vector, Vec3 onto) {

@@ -67,7 +67,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 // These saturate, and give 0 for not-a-number. Halves round to the even neighbour.
 int RoundToInt(float value);
@@ -75,12 +74,7 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 
 /// A step of at most `maxDelta`, never past the target.
-float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
-
-/// A critically damped approach that takes about `smoothTime`; `velocity` carries it on.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 
 template <int N>
 float SqrLength(const glm::vec<N, float>& vector) {

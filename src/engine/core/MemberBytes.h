@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace engine::detail {
@@ -14,21 +15,21 @@ public:
     template <class Pointer>
     explicit MemberBytes(Pointer pointer) {
         static_assert(sizeof(Pointer) <= sizeof(_bytes));
-        std::memcpy(_bytes.data(), &pointer, sizeof(Pointer));
+        std::memcpy(_bytes.data(), static_cast<const void*>(&pointer), sizeof(Pointer));
     }
 
     /// `Pointer` must be the type that was stored.
     template <class Pointer>
     Pointer As() const {
         Pointer pointer;
-        std::memcpy(&pointer, _bytes.data(), sizeof(Pointer));
+        std::memcpy(static_cast<void*>(&pointer), _bytes.data(), sizeof(Pointer));
         return pointer;
     }
 
     bool operator==(const MemberBytes&) const = default;
 
 private:
-    std::array<void*, 2> _bytes{};
+    std::array<std::uintptr_t, 2> _bytes{};
 };
 
 }  // namespace engine::detail

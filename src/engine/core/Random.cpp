@@ -65,11 +65,6 @@ Vec3 RandomStream::OnUnitSphere() {
     return glm::normalize(InsideUnitSphere());
 }
 
-Quat RandomStream::Rotation() {
-    const Vec4 point = glm::normalize(InsideUnitBall<4>(*this));
-    return {point.w, point.x, point.y, point.z};
-}
-
 RandomStream& Random() {
     return *gameStream;
 }

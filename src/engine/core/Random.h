@@ -21,7 +21,6 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
 private:
     std::uint64_t _state = 0;

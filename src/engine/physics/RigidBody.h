@@ -60,7 +60,6 @@ public:
     /// The rates, per second, at which speed and spin die away.
     float Drag() const { return _drag; }
     void SetDrag(float drag);
-    float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
 
     bool UsesGravity() const { return _useGravity; }

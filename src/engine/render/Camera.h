@@ -23,11 +23,6 @@ public:
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
     float NearClip() const { return _nearClip; }
-    float FarClip() const { return _farClip; }
-    void SetNearClip(float metres) { _nearClip = metres; }
-    void SetFarClip(float metres) { _farClip = metres; }
-
-    bool IsOrthographic() const { return _orthographic; }
 
     /// The layers that are drawn.
     LayerMask Layers() const { return _layers; }

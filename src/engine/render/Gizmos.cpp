@@ -27,14 +27,6 @@ void DrawCircle(Vec3 center, Vec3 first, Vec3 second) {
     }
 }
 
-void DrawGlobe(Vec3 center, float radius, int meridians) {
-    DrawCircle(center, kRight * radius, kForward * radius);
-    for (int i = 0; i < meridians; ++i) {
-        const Quat turn = AngleAxis(static_cast<float>(180 * i / meridians), kUp);
-        DrawCircle(center, kUp * radius, turn * kRight * radius);
-    }
-}
-
 }  // namespace
 
 bool Gizmos::AreShown() {
@@ -68,12 +60,13 @@ void Gizmos::DrawWireCube(Vec3 center, Vec3 size, Quat rotation) {
     }
 }
 
-void Gizmos::DrawWireSphere(Vec3 center, float radius) {
-    DrawGlobe(center, radius, 2);
-}
-
 void Gizmos::DrawSphere(Vec3 center, float radius) {
-    DrawGlobe(center, radius, 12);
+    constexpr int kMeridians = 12;
+    DrawCircle(center, kRight * radius, kForward * radius);
+    for (int i = 0; i < kMeridians; ++i) {
+        const Quat turn = AngleAxis(static_cast<float>(180 * i / kMeridians), kUp);
+        DrawCircle(center, kUp * radius, turn * kRight * radius);
+    }
 }
 
 std::vector<Gizmos::Line> Gizmos::Collect() {

@@ -35,7 +35,6 @@ public:
     static void DrawLine(Vec3 from, Vec3 to);
     static void DrawRay(Vec3 from, Vec3 direction) { DrawLine(from, from + direction); }
     static void DrawWireCube(Vec3 center, Vec3 size, Quat rotation = kNoRotation);
-    static void DrawWireSphere(Vec3 center, float radius);
     /// A close net of lines, which reads as a solid ball.
     static void DrawSphere(Vec3 center, float radius);
 

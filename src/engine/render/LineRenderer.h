@@ -15,7 +15,6 @@ public:
 
     /// In the object's space, unless `worldSpace` is set.
     std::span<const Vec3> Points() const { return _points; }
-    void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
     /// Throws for an index out of range.
     void SetPoint(int index, Vec3 point) { _points.at(static_cast<std::size_t>(index)) = point; }
 

@@ -40,7 +40,6 @@ public:
 
     /// True while it emits or has live particles.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
-    bool IsEmitting() const { return _emitting; }
 
     /// The live particles, oldest first, to read and to change. Not to be held past a call.
     std::span<Particle> Particles() { return _particles; }

@@ -25,10 +25,4 @@ Rect Sprite::TexelRect() const {
     return {{}, texture ? Vec2(texture->Size()) : Vec2(1.0f)};
 }
 
-Rect Sprite::UvRect() const {
-    const Rect texels = TexelRect();
-    const Vec2 size = texture ? Vec2(texture->Size()) : texels.max;
-    return {texels.min / size, texels.max / size};
-}
-
 }  // namespace engine

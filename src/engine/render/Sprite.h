@@ -15,8 +15,6 @@ public:
 
     /// In texels; the whole texture unless `rect` says otherwise.
     Rect TexelRect() const;
-    /// The same in fractions of the texture.
-    Rect UvRect() const;
     /// In the interface's units.
     Vec2 Size() const { return TexelRect().Size() / texelsPerUnit; }
 

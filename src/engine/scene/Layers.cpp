@@ -20,16 +20,6 @@ int ReadLayer(const Node& name) {
     return layer;
 }
 
-LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
-    LayerMask mask;
-    for (const std::string_view name : names) {
-        if (const int layer = LayerNamed(name); layer >= 0) {
-            mask.bits |= 1u << layer;
-        }
-    }
-    return mask;
-}
-
 void Codec<LayerMask>::Read(LayerMask& value, const Node& node, Linker&) {
     if (node.IsScalar()) {
         value =

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/data/Codec.h"
@@ -19,8 +18,6 @@ int ReadLayer(const Node& name);
 /// A set of layers. In data: a name, a list of names, or `Everything`.
 struct LayerMask {
     static constexpr LayerMask Everything() { return {~0u}; }
-    /// Names that are no layer are passed over.
-    static LayerMask Of(std::initializer_list<std::string_view> names);
 
     constexpr bool Contains(int layer) const {
         return layer >= 0 && layer < kLayerCount && ((bits >> layer) & 1u) != 0;

@@ -69,11 +69,6 @@ void Transform::Rotate(Quat by, Space space) {
     }
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = AngleAxis(angle, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     if (const Vec3 direction = Normalized(point - Position()); direction != kZero) {
         SetRotation(LookRotation(direction, up));

@@ -47,7 +47,6 @@ public:
 
     void Translate(Vec3 offset, Space space = Space::Local);
     void Rotate(Quat by, Space space = Space::Local);
-    void RotateAround(Vec3 point, Vec3 axis, float angle);
     /// Does nothing when the point is where this transform is.
     void LookAt(Vec3 point, Vec3 up = kUp);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/time/Disposable.h"
@@ -28,12 +29,15 @@ public:
         if (_disposed) {
             return {};
         }
+        DropEnded();
         const auto subscription = std::make_shared<Subscription>();
-        _changed.Add([subscription, handler](T value) {
+        const Handler<T> relay = [subscription, handler](const T& value) {
             if (!subscription->ended) {
                 handler(value);
             }
-        });
+        };
+        _changed.Add(relay);
+        _subscribers.push_back({subscription, handler, relay});
         handler(_value);
         return Disposable(subscription);
     }
@@ -42,11 +46,29 @@ public:
     void Dispose() {
         _disposed = true;
         _changed.Clear();
+        _subscribers.clear();
     }
 
 private:
+    struct Subscriber {
+        std::shared_ptr<Subscription> subscription;
+        Handler<T> handler;
+        Handler<T> relay;  ///< What stands for it in `_changed`.
+    };
+
+    void DropEnded() {
+        std::erase_if(_subscribers, [this](const Subscriber& subscriber) {
+            const bool ended = subscriber.subscription->ended || !subscriber.handler;
+            if (ended) {
+                _changed.Remove(subscriber.relay);
+            }
+            return ended;
+        });
+    }
+
     T _value;
     Event<T> _changed;
+    std::vector<Subscriber> _subscribers;
     bool _disposed = false;
 };
 

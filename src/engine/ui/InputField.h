@@ -20,7 +20,6 @@ public:
     void SetText(const std::string& text);
 
     void BeginEdit();
-    bool IsEditing() const { return _editing; }
     /// Whether the last edit was cancelled, which put the earlier text back.
     bool WasCanceled() const { return _canceled; }
 

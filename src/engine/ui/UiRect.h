@@ -51,7 +51,6 @@ public:
     /// Ignored along a stretched axis.
     void SetSize(Vec2 size);
     /// From the anchored place; x right, y up.
-    Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
     /// The part of the parent to anchor in, as (left, bottom, right, top) in 0..1.
     void SetRegion(Vec4 region);

@@ -305,7 +305,7 @@ children:
     EXPECT_EQ(hits[1].collider->Name(), "Log");
     EXPECT_EQ(hits[1].transform->Name(), "Carrier");
     EXPECT_EQ(Physics::CastRay(ahead, kUnlimited, solids).value().collider->Name(), "Log");
-    EXPECT_FALSE(Physics::CastRay(ahead, kUnlimited, {LayerMask::Of({"Floor"})}));
+    EXPECT_FALSE(Physics::CastRay(ahead, kUnlimited, {LayerMask{1u << LayerNamed("Floor")}}));
     EXPECT_FALSE(Physics::CastRay(ahead, 4.4f));
     EXPECT_FALSE(Physics::CastRay({ahead.origin, kZero}));
     EXPECT_EQ(Physics::CastRay({{0.0f, 2.0f, 5.0f}, kForward}).value().collider->Name(), "Log");

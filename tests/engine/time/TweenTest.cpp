@@ -180,6 +180,15 @@ TEST(ReactivePropertyTest, TellsThePresentValueAndThenEachChange) {
     EXPECT_EQ(heard, (std::vector{1, 2, -3}));
 }
 
+TEST(ReactivePropertyTest, EndedSubscriptionsDoNotPileUp) {
+    ReactiveProperty<int> property;
+    const auto captured = std::make_shared<int>();
+    for (int round = 0; round < 10; ++round) {
+        property.Subscribe([captured](int) {}).Dispose();
+    }
+    EXPECT_LE(captured.use_count(), 2);
+}
+
 TEST(TemplatePoolTest, ReusesReturnedCopiesAndNoOthers) {
     test::World world;
     world.Write("Templates/Shard", "scale: 2");

@@ -31,7 +31,6 @@ using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
-using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 /// An offset into the bound buffer, in the form that GL takes it.
 inline const void* BufferOffset(std::size_t bytes) {
