@@ -20,7 +20,8 @@ constexpr double kTapInterval = 0.4;
 constexpr double kPopupPause = 0.5;
 constexpr double kGlance = 0.1;
 constexpr double kSecondsPerLevel = 300.0;
-constexpr int kTriesPerLevel = 5;
+/// The taps of each try at a level. They differ, since two gloves may cancel each other.
+constexpr std::array<std::string_view, 5> kTries{"RL", "R", "L", "RRRLLL", "RRL"};
 
 constexpr std::string_view kLeaveUpgrades = "UpgradePopup/Continue";
 constexpr std::array kUpgrades{"UpgradePopup/Fire", "UpgradePopup/Ice", "UpgradePopup/Gravity"};
@@ -32,6 +33,12 @@ constexpr std::string_view kWaysOn[] = {
     "PausePopup/Resume",        "WinPopup/Continue",         kLeaveUpgrades,
     "UnlockSkinPopup/Continue", "LosePopup/Retry",           "StartGamePopup/Play",
 };
+
+/// A restart in mid-level builds the next without ending the last.
+bool IsBeingPlayed(const EventTally& events) {
+    return events.CameAfter(kLevelStarted, kLevelEnded) &&
+           events.CameAfter(kLevelStarted, kLevelBuilt);
+}
 
 /// One tap and the pause after it, which the level's end cuts short.
 void Cast(Game& game, char side) {
@@ -75,10 +82,11 @@ void PlayOneLevel(Game& game) {
     const int wins = events.Count(kLevelWon);
     const int losses = events.Count(kLevelLost);
     const double deadline = game.Now() + kSecondsPerLevel;
-    int casts = 0;
+    std::size_t casts = 0;
     while (events.Count(kLevelWon) == wins || !events.CameAfter(kLevelBuilt, kLevelWon)) {
-        if (events.Count(kLevelLost) - losses >= kTriesPerLevel) {
-            throw std::runtime_error(fmt::format("it was lost {} times", kTriesPerLevel));
+        const auto lost = static_cast<std::size_t>(events.Count(kLevelLost) - losses);
+        if (lost >= kTries.size()) {
+            throw std::runtime_error(fmt::format("it was lost {} times", lost));
         }
         if (game.Now() > deadline) {
             throw std::runtime_error(fmt::format("it took over {} s", kSecondsPerLevel));
@@ -86,8 +94,8 @@ void PlayOneLevel(Game& game) {
         if (AnswerPopup(game)) {
             continue;
         }
-        if (events.CameAfter(kLevelStarted, kLevelEnded)) {
-            Cast(game, casts++ % 2 == 0 ? 'R' : 'L');
+        if (IsBeingPlayed(events)) {
+            Cast(game, kTries[lost][casts++ % kTries[lost].size()]);
         } else {
             game.Run(kGlance);
         }
@@ -110,7 +118,7 @@ bool Fight(Game& game, double seconds, std::string_view sides) {
 
 bool Proceed(Game& game, double seconds) {
     const double deadline = game.Now() + seconds;
-    while (!game.Events().CameAfter(kLevelStarted, kLevelEnded)) {
+    while (!IsBeingPlayed(game.Events())) {
         if (game.Now() >= deadline) {
             return false;
         }

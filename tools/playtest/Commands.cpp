@@ -25,6 +25,9 @@ using std::string;
 
 namespace {
 
+/// Clear of the ids that a script would give its own fingers.
+constexpr int kMashingFingers[] = {200, 201};
+
 void Require(bool holds, std::string_view otherwise) {
     if (!holds) {
         throw std::runtime_error(string(otherwise));
@@ -65,13 +68,31 @@ void Release(Game& game, Count finger) {
     game.RunFrame();
 }
 
-void Click(Game& game, string path) {
+engine::Vec2 AwaitTouchPoint(Game& game, const string& path) {
     constexpr double kPatience = 5.0;
     if (!game.RunUntil([&] { return TouchPoint(path).has_value(); }, kPatience)) {
         throw std::runtime_error(FindObject(path) ? "a touch would not reach it"
                                                   : "there is no such active object");
     }
-    game.Tap(TouchPoint(path).value());
+    return TouchPoint(path).value();
+}
+
+void Click(Game& game, string path) {
+    game.Tap(AwaitTouchPoint(game, path));
+}
+
+void Mash(Game& game, string path, Count taps) {
+    const engine::Vec2 point = AwaitTouchPoint(game, path);
+    for (int tap = 0; tap < taps.value; ++tap) {
+        for (const int finger : kMashingFingers) {
+            InputQueue::TouchDown(finger, point);
+        }
+        game.RunFrame();
+        for (const int finger : kMashingFingers) {
+            InputQueue::TouchUp(finger);
+        }
+        game.RunFrame();
+    }
 }
 
 void StrikeKey(Game& game, engine::Key key) {
@@ -174,6 +195,23 @@ void PrintStats(Game& game) {
     PrintLine(Stats(game.Frames()));
 }
 
+void PrintMemory(Game& /*game*/) {
+    PrintLine(Memory());
+}
+
+void PrintSaves(Game& /*game*/) {
+    PrintLine(AllPreferencesText());
+}
+
+void PrintEachSave(Game& game) {
+    game.SetAfterFrame([saved = Preferences::All()]() mutable {
+        if (saved != Preferences::All()) {
+            saved = Preferences::All();
+            PrintLine(AllPreferencesText());
+        }
+    });
+}
+
 // Looking.
 
 template <bool Shown>
@@ -260,6 +298,7 @@ const Command kCommands[] = {
     {"move", "ID X Y", &Move},
     {"release", "ID", &Release},
     {"click", "PATH", &Click},
+    {"mash", "PATH N", &Mash},
     {"key", "NAME", &StrikeKey},
     {"type", "TEXT", &TypeText},
     {"console", "LINE", &RunConsole},
@@ -278,6 +317,9 @@ const Command kCommands[] = {
     {"print text", "PATH", &PrintText},
     {"print count", "NAME", &PrintCount},
     {"print stats", "", &PrintStats},
+    {"print memory", "", &PrintMemory},
+    {"print saves", "", &PrintSaves, Needs::Nothing},
+    {"print each save", "", &PrintEachSave, Needs::Nothing},
     {"gizmos on", "", &ShowGizmos<true>, Needs::Nothing},
     {"gizmos off", "", &ShowGizmos<false>, Needs::Nothing},
     {"screenshot", "FILE", &Screenshot},

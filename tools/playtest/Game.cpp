@@ -48,6 +48,7 @@ void Game::RunFrame() {
     ++_frames;
     _engine->RunFrame(1.0 / _settings.framesPerSecond);
     ThrowIfErrorWasLogged();
+    _afterFrame();
 }
 
 void Game::Run(double seconds) {

@@ -38,6 +38,8 @@ public:
     void Quit();
 
     void RunFrame();
+    /// Runs after each frame that logged no error, and so after its saves were committed.
+    void SetAfterFrame(std::function<void()> action) { _afterFrame = std::move(action); }
     void Run(double seconds);
     /// False when the condition still does not hold after that many seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -61,6 +63,7 @@ private:
     Settings _settings;
     EventTally _events;
     engine::RandomStream _dice;
+    std::function<void()> _afterFrame = [] {};
     std::optional<std::string> _firstError;
     std::int64_t _frames = 0;
     bool _started = false;

@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include <malloc.h>
+
+#include "engine/core/Census.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/FrameRenderer.h"
@@ -55,25 +58,35 @@ std::uint64_t StateHash() {
     for (const Ref<Object>& root : engine::Scenes::Roots()) {
         hash.AddTree(root->GetTransform());
     }
-    for (const auto& [key, value] : engine::Preferences::All()) {
-        hash.AddText(fmt::format("{}={}\n", key, PreferenceText(key)));
-    }
+    hash.AddText(AllPreferencesText());
     return hash.Value();
 }
 
-Ref<Object> FindIn(Object& object, std::string_view path) {
+using Filter = bool (*)(const Object&);
+
+Ref<Object> FindIn(Object& object, std::string_view path, Filter accepts) {
     if (!object.IsActive()) {
         return nullptr;
     }
     const std::size_t slash = path.find('/');
     if (object.Name() == path.substr(0, slash)) {
-        if (slash == std::string_view::npos) {
+        if (slash != std::string_view::npos) {
+            path.remove_prefix(slash + 1);
+        } else if (accepts(object)) {
             return object;
         }
-        path.remove_prefix(slash + 1);
     }
     for (const Transform* child : object.GetTransform().Children()) {
-        if (const Ref<Object> found = FindIn(child->GetObject(), path)) {
+        if (const Ref<Object> found = FindIn(child->GetObject(), path, accepts)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Ref<Object> Find(std::string_view path, Filter accepts) {
+    for (const Ref<Object>& root : engine::Scenes::Roots()) {
+        if (const Ref<Object> found = FindIn(*root, path, accepts)) {
             return found;
         }
     }
@@ -83,20 +96,12 @@ Ref<Object> FindIn(Object& object, std::string_view path) {
 }  // namespace
 
 Ref<Object> FindObject(std::string_view path) {
-    for (const Ref<Object>& root : engine::Scenes::Roots()) {
-        if (const Ref<Object> found = FindIn(*root, path)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return Find(path, [](const Object&) { return true; });
 }
 
 std::optional<engine::Vec2> TouchPoint(std::string_view path) {
-    const Ref<Object> object = FindObject(path);
-    if (!object || !engine::Ui::IsReachable(*object)) {
-        return std::nullopt;
-    }
-    return engine::Ui::ScreenCenter(*object);
+    const Ref<Object> object = Find(path, &engine::Ui::IsReachable);
+    return object ? engine::Ui::ScreenCenter(*object) : std::nullopt;
 }
 
 std::string ShownText(std::string_view path) {
@@ -115,6 +120,20 @@ std::string PreferenceText(std::string_view key) {
         return "absent";
     }
     return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
+std::string AllPreferencesText() {
+    std::string text;
+    for (const auto& [key, value] : engine::Preferences::All()) {
+        text += fmt::format("{}={}\t", key, PreferenceText(key));
+    }
+    return text;
+}
+
+std::string Memory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format(R"({{"managed":{},"heap":{}}})", engine::ManagedCount(),
+                       heap.uordblks + heap.hblkhd);
 }
 
 std::string Stats(std::int64_t frames) {

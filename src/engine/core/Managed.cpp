@@ -1,5 +1,6 @@
 #include "engine/core/Managed.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Global.h"
 
 namespace engine::detail {
@@ -65,3 +66,7 @@ void FreeAllManaged() {
 }
 
 }  // namespace engine::detail
+
+std::size_t engine::ManagedCount() {
+    return detail::slotTable.empty() ? 0 : detail::slotTable.size() - 1 - detail::freeSlots.size();
+}
