@@ -13,6 +13,7 @@
 #include "game/levels/Barrel.h"
 #include "game/levels/EnvironmentManager.h"
 #include "meta/skins/SkinsManager.h"
+#include "shell/levels/LevelManager.h"
 #include "shell/loop/Player.h"
 
 namespace game {
@@ -79,6 +80,20 @@ TEST_F(LevelFlow, APendingWalkIsDroppedByALossAndByANewLevel) {
         Tap(kRight);
         EXPECT_TRUE(RunUntilRaised("Exploded"));
         EXPECT_FALSE(world.Get<test::HitRecorder>("First").damage.empty());
+    }
+}
+
+TEST_F(LevelFlow, ALevelBuiltBeforeOrDuringAWalkIsPlayedFromItsStart) {
+    Play({Dummy("First", 0, 8), Dummy("Second", 0, 8)});
+    for (const double seconds : {0.5, 2.0}) {
+        SCOPED_TRACE(seconds);
+        Kill("First");
+        world.Run(seconds);
+        shell::LevelManager::Restart();  // As the console does it: no "StartGame" follows.
+        world.Run(1.0);
+        ASSERT_EQ(PlayerZ(), 0.0f);
+        Tap(kRight);
+        EXPECT_TRUE(RunUntilRaised("Exploded"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/attack/PlayerAttackLogic.h"
 #include "game/input/InputEvents.h"
 #include "game/tutorial/TutorialController.h"
+#include "shell/levels/LevelManager.h"
 #include "shell/loop/GameEvents.h"
 #include "shell/loop/GameLogic.h"
 #include "shell/loop/Player.h"
@@ -92,6 +93,8 @@ void TapPanel::OnCreate() {
     EventManager::Add("StopMove", {this, &TapPanel::Activate}).AddTo(_disposal);
     EventManager::Add(StartGame, {this, &TapPanel::OnGameStarted}).AddTo(_disposal);
     EventManager::Add(EndGame, {this, &TapPanel::OnGameEnded}).AddTo(_disposal);
+    // The level before may have been left between "StartMove" and "StopMove".
+    shell::LevelManager::LevelLoaded->Add({this, &TapPanel::Activate});
 }
 
 void TapPanel::OnFrame() {
@@ -125,8 +128,6 @@ void TapPanel::OnDestroy() {
 void TapPanel::OnGameStarted() {
     EventManager::Invoke("EndAOE");
     _isStarted = true;
-    // The level before may have been left between "StartMove" and "StopMove".
-    Activate();
 }
 
 void TapPanel::ReadTouches() {

@@ -6,6 +6,7 @@
 #include "game/attack/PlayerAttackLogic.h"
 #include "game/levels/LevelSegment.h"
 #include "game/levels/SegmentLevelLogic.h"
+#include "shell/levels/LevelManager.h"
 #include "shell/loop/GameEvents.h"
 #include "shell/loop/GameLogic.h"
 
@@ -28,6 +29,10 @@ void PlayerMovementLogic::MoveBy(engine::Ref<combat::IPathProvider> pathProvider
 
 void PlayerMovementLogic::StopMovement() {
     EventManager::Invoke("StopMove");
+    Halt();
+}
+
+void PlayerMovementLogic::Halt() {
     _follower->StopRoute();
     _manualMovementController->StopMovement();
 }
@@ -38,6 +43,8 @@ void PlayerMovementLogic::OnCreate() {
         .AddTo(_disposal);
     EventManager::Add(shell::GameStatesEM::EndGame, {this, &PlayerMovementLogic::StopMovement})
         .AddTo(_disposal);
+    // With no "StopMove", which would wake the new level's enemies before it starts.
+    shell::LevelManager::LevelLoaded->Add({this, &PlayerMovementLogic::Halt});
 }
 
 void PlayerMovementLogic::OnEnable() {

@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Halt();
     void OnStageChanged();
     void OnPathCompleted();
 
