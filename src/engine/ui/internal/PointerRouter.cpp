@@ -118,7 +118,11 @@ void PointerRouter::Move(Press& press, Vec2 position) {
 
 void PointerRouter::Release(const Press& press, bool mayClick) {
     Notify(press.pressed, &PointerListener::OnPointerUp, press.event);
-    if (mayClick && Nearest<PointerListener>(Ui::HitTest(press.event.position)) == press.pressed) {
+    if (mayClick && !press.isOvertaken && press.pressed &&
+        Nearest<PointerListener>(Ui::HitTest(press.event.position)) == press.pressed) {
+        for (Press& other : _presses) {
+            other.isOvertaken = true;
+        }
         Notify(press.pressed, &PointerListener::OnPointerClick, press.event);
     }
     if (press.isDragging) {

@@ -20,11 +20,13 @@ private:
         Ref<Object> pressed;
         Ref<Object> dragged;
         bool isDragging = false;
+        /// Another finger has clicked meanwhile. Two at once must not open two popups.
+        bool isOvertaken = false;
     };
 
     void Route(const Touch& pointer);
     static void Move(Press& press, Vec2 position);
-    static void Release(const Press& press, bool mayClick);
+    void Release(const Press& press, bool mayClick);
     void Hover(Ref<Object> object, const PointerEvent& event);
 
     std::vector<Press> _presses;
