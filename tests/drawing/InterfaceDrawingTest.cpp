@@ -2,9 +2,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/device/Screen.h"
+#include "engine/input/InputQueue.h"
 #include "engine/render/Capture.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/World.h"
@@ -102,6 +105,38 @@ TEST_F(InterfaceDrawingTest, PanelsAreRoundedClippedAndFadedInOneDrawCall) {
     EXPECT_EQ(FrameRenderer::LastStats().drawCalls, 1);
 }
 
+TEST_F(InterfaceDrawingTest, ASlicedSpriteStretchesOnlyItsMiddle) {
+    Draw("\n- {name: Sliced, components: [UiRect: {size: 800}, Image]}");
+    Picture framed({30, 30}, kRed);
+    for (int texel = 0; texel < 100; ++texel) {
+        framed.SetPixel(10 + texel % 10, 10 + texel / 10, kBlue);
+    }
+    const Ref<Texture> texture = Texture::Create(30, 30);
+    texture->SetPicture(framed);
+    const Ref<Sprite> sprite = Sprite::Create(texture, {}, {});
+    sprite->border = Vec4(10.0f);
+    sprite->texelsPerUnit = 0.1f;
+    world.Get<Image>("Sliced").SetSprite(sprite);
+    Redraw();
+    EXPECT_THAT(At(240, -240), LooksLike(kBlue));
+    EXPECT_THAT(At(340, 0), LooksLike(kRed));
+    EXPECT_THAT(At(0, -340), LooksLike(kRed));
+}
+
+TEST_F(InterfaceDrawingTest, AButtonShrinksWhilePressedAndGreysWhileDisabled) {
+    Draw("\n- {name: Go, components: [UiRect: {size: 800}, Image: {color: [1, 0, 0]}, Button]}");
+    EXPECT_THAT(At(390, 0), LooksLike(kRed));
+
+    InputQueue::TouchDown(0, Vec2(Screen::Size()) * 0.5f);
+    Redraw();
+    EXPECT_THAT(At(390, 0), LooksLike(kBlack));
+    EXPECT_GT(At(350, 0).r, 0.7f);
+
+    world.Get<Button>("Go").SetInteractable(false);
+    Redraw();
+    EXPECT_THAT(At(390, 0), LooksLike(kWhite * 0.27f));
+}
+
 TEST_F(InterfaceDrawingTest, TextIsOutlinedAlignedWrappedAndKeptInItsRect) {
     const auto draw = [this](std::string_view fields) {
         Draw(fmt::format(R"(
@@ -148,6 +183,21 @@ children: [components: [Image: {color: [1, 0, 0], fill: Horizontal, fillAmount: 
     Redraw();
     EXPECT_THAT(At(-150, 0), LooksLike(kRed));
     EXPECT_THAT(At(150, 0), LooksLike(kBlue));
+}
+
+TEST_F(InterfaceDrawingTest, AWallHidesAWorldCanvasUnlessThatIsNotOccluded) {
+    world.Spawn("{position: [0, 0, -5], components: [Camera]}");
+    world.Spawn(R"(
+position: [0, 0, -2]
+components: [MeshRenderer: {primitive: Quad, material: {color: [0, 1, 0], lit: false}}]
+)");
+    for (const bool occluded : {true, false}) {
+        world.Spawn(fmt::format(
+            "{{scale: 0.01, components: [Canvas: {{space: World, occluded: {}}}, UiRect, Image]}}",
+            occluded));
+        Redraw();
+        EXPECT_THAT(At(0, 0), LooksLike(occluded ? kGreen : kWhite));
+    }
 }
 
 }  // namespace

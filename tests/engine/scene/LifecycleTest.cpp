@@ -268,6 +268,8 @@ objects:
   - {name: Other, components: [{Witness: {enabled: false}}]}
 )");
 
+    std::vector<std::string> announced;
+    Scenes::Loaded().Add([&](const std::string& name) { announced.push_back(name); });
     const auto load = Scenes::LoadInBackground("Next");
     world.RunFrames();
     EXPECT_EQ(load->progress, 0.5f);
@@ -280,6 +282,7 @@ objects:
     EXPECT_THROW(Scenes::Load("Broken"), DataError);
     Scenes::Load("Next", LoadMode::Additive);
     EXPECT_EQ(Scenes::RootsOf("Next").size(), 4u);
+    EXPECT_THAT(announced, ElementsAre("Next", "Next"));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity) {
