@@ -18,6 +18,7 @@ struct Listener : engine::Component {
 
 std::vector<std::string> EventNames() {
     std::vector<std::string> names;
+    names.reserve(kNames);
     for (int number = 0; number < kNames; ++number) {
         names.push_back(fmt::format("GameEvent{}", number));
     }

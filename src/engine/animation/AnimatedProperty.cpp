@@ -20,13 +20,13 @@ bool Replace(void* address, Value value) {
 }
 
 /// Gives whether that changed anything.
-bool Store(const AnimatedProperty& property, void* address, Vec4 value) {
+bool Put(const AnimatedProperty& property, void* address, Vec4 value) {
     switch (property.form) {
         case AnimatedProperty::Form::Numbers:
             if (property.Load(address) == value) {
                 return false;
             }
-            std::memcpy(address, &value, property.size);
+            std::memcpy(address, &value.x, property.size);
             return true;
         case AnimatedProperty::Form::Rotation:
             return Replace(address, AsRotation(value));
@@ -109,7 +109,7 @@ void AnimatedProperty::Write(Managed& owner, Vec4 value) const {
             static_cast<Object&>(owner).SetActive(value.x != 0.0f);
             break;
         case Kind::Field:
-            if (Store(*this, field->Address(owner), value)) {
+            if (Put(*this, field->Address(owner), value)) {
                 field->NotifyChanged(owner);
             }
             break;

@@ -64,7 +64,7 @@ void Gizmos::DrawSphere(Vec3 center, float radius) {
     constexpr int kMeridians = 12;
     DrawCircle(center, kRight * radius, kForward * radius);
     for (int i = 0; i < kMeridians; ++i) {
-        const Quat turn = AngleAxis(static_cast<float>(180 * i / kMeridians), kUp);
+        const Quat turn = AngleAxis(180.0f * static_cast<float>(i) / kMeridians, kUp);
         DrawCircle(center, kUp * radius, turn * kRight * radius);
     }
 }

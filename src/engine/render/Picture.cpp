@@ -30,7 +30,7 @@ Picture::Picture(Vec2Int size, Color fill) : _size(size) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kMaxSide) {
         throw std::invalid_argument(fmt::format("a picture cannot be {}x{}", size.x, size.y));
     }
-    _pixels.assign(static_cast<std::size_t>(size.x * size.y), Color32::From(fill));
+    _pixels.assign(static_cast<std::size_t>(size.x) * size.y, Color32::From(fill));
 }
 
 Picture Picture::FromPng(std::string_view bytes) {
@@ -68,7 +68,7 @@ std::size_t Picture::IndexOf(int x, int y) const {
         throw std::out_of_range(
             fmt::format("pixel ({}, {}) is outside {}x{}", x, y, _size.x, _size.y));
     }
-    return static_cast<std::size_t>(y * _size.x + x);
+    return static_cast<std::size_t>(y) * _size.x + x;
 }
 
 }  // namespace engine

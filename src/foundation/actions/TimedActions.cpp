@@ -51,7 +51,10 @@ void HitPauseAction::Fire() {
 }
 
 void HitPauseAction::OnFrame() {
-    if (_counter > 0 && --_counter == 0) {
+    if (_counter <= 0) {
+        return;
+    }
+    if (--_counter == 0) {
         engine::Time::SetScale(1.0f);
     }
 }

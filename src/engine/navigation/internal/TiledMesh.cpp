@@ -148,7 +148,7 @@ bool TiledMesh::BakeWithin(Bounds area) {
 }
 
 bool TiledMesh::Bake(Vec2Int tile) {
-    const auto index = static_cast<std::size_t>(tile.y * _tileCounts.x + tile.x);
+    const int index = tile.y * _tileCounts.x + tile.x;
     if (_isBaked[index]) {
         return false;
     }

@@ -34,7 +34,7 @@ using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 
 /// An offset into the bound buffer, in the form that GL takes it.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Binds a buffer and replaces its content.

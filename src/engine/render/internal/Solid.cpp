@@ -92,7 +92,7 @@ Solid Wedge(Vec3 size) {
     return FacingOutwards(std::move(solid));
 }
 
-Solid Grid(Vec3 size, int cells) {
+Solid Sheet(Vec3 size, int cells) {
     Solid solid;
     const auto row = static_cast<std::uint32_t>(cells + 1);
     for (int z = 0; z <= cells; ++z) {
@@ -291,7 +291,7 @@ Solid Solid::Of(const MeshPart& part, Vec3 size, std::optional<int> segments) {
             return Wedge(size);
         // These two mean something else by segments, so they do not take a group's.
         case PartShape::Plane:
-            return Grid(size, Checked(part.segments.value_or(1), 1, 64));
+            return Sheet(size, Checked(part.segments.value_or(1), 1, 64));
         case PartShape::Icosphere:
             return Icosphere(size, Checked(part.segments.value_or(1), 0, 3));
         case PartShape::Extrude:

@@ -127,7 +127,7 @@ std::optional<Vec2Int> Atlas::Allocate(Vec2Int size) {
         }
         shelf = _shelves.insert(_shelves.end(), {{0, bottom}, height});
     }
-    const Vec2Int corner = shelf->cursor;
+    Vec2Int corner = shelf->cursor;
     shelf->cursor.x += size.x;
     return corner;
 }
