@@ -38,8 +38,10 @@ Managed& FileLinker::Resolve(const Node& reference, const Wanted& wanted) {
     }
 
     const std::string_view text = reference.text;
-    const std::string_view path = text.substr(0, text.find(':'));
-    const Selector selector(text.substr(std::min(path.size() + 1, text.size())), reference);
+    const std::size_t colon = text.find(':');
+    const std::string_view path = text.substr(0, colon);
+    const Selector selector(colon != std::string_view::npos ? text.substr(colon + 1) : "",
+                            reference);
     int fitting = 0;
     Managed* found = FindOn(Follow(path, reference), [&](const Managed& thing) {
         return wanted.accepts(thing) &&
