@@ -109,6 +109,7 @@ Body::~Body() {
 }
 
 void Body::FindPlaceInTree() {
+    TakePart();
     const Ref<Transform> parent = _transform.Parent();
     _isNested = parent && parent->GetComponentInParent<RigidBody>();
     _depth = 0;
@@ -116,6 +117,17 @@ void Body::FindPlaceInTree() {
         ++_depth;
     }
     Simulation::Get().BodyOrderChanged();
+}
+
+void Body::Invalidate() {
+    TakePart();
+    _isStale = true;
+}
+
+void Body::TakePart() {
+    if (std::exchange(_isPassenger, false)) {
+        ReadTransform();
+    }
 }
 
 bool Body::IsSleeping() const {
@@ -177,10 +189,21 @@ const Pose& Body::CurrentPose() {
 }
 
 void Body::Place(const Pose& pose) {
+    TakePart();
     Simulation::Get().KeepingNestedBodies(*this, [&] {
         ChangePose(pose, Time::InPhysicsStep());
         WriteTransform(1.0f);
     });
+}
+
+void Body::MovePosition(Vec3 position) {
+    TakePart();
+    _nextPosition = position;
+}
+
+void Body::MoveRotation(Quat rotation) {
+    TakePart();
+    _nextRotation = rotation;
 }
 
 void Body::ChangePose(const Pose& pose, bool smooth) {
@@ -269,6 +292,8 @@ void Body::EndStep() {
         _isDisturbed = SqrLength(_owner._angularVelocity) > kTopSpin * kTopSpin;
     }
     _earlierStepPose = std::exchange(_lastStepPose, _pose);
+    _isPassenger = _isNested && !_occupant && !_isStale && !_wasMoved && !IsCollapsed() &&
+                   _earlierStepPose == _pose && _written == _pose;
 }
 
 btRigidBody& Body::Attach(Link& link) {

@@ -24,6 +24,12 @@ inline constexpr float kLeastMass = 1e-4f;
 /// animated, has no Bullet body at all.
 class Body {
 public:
+    /// The bodies below one, as the simulation last listed them.
+    struct Descendants {
+        std::vector<Body*> bodies;
+        std::uint64_t version = 0;
+    };
+
     /// Null unless the body is enabled.
     static Body* Of(const Ref<RigidBody>& body) { return body ? body->_body.get() : nullptr; }
 
@@ -38,11 +44,16 @@ public:
     void FindPlaceInTree();
 
     /// Has Bullet's body made anew before the next step.
-    void Invalidate() { _isStale = true; }
+    void Invalidate();
     /// Has the owner's velocities and forces taken over by the next step.
     void Disturb() { _isDisturbed = true; }
     bool IsSleeping() const;
     bool IsCollapsed() const { return physics::IsCollapsed(_scale); }
+    /// Whether it only goes where its transform goes, with nothing in the simulation to notice, as
+    /// an animated limb does. Steps pass it over until something is asked of it.
+    bool IsPassenger() const { return _isPassenger; }
+    /// Ends that, and catches up with the transform.
+    void TakePart();
     Vec3 CenterOfMass();
 
     /// Takes over what the game has written to the transform.
@@ -55,8 +66,8 @@ public:
 
     const Pose& CurrentPose();
     void Place(const Pose& pose);
-    void MovePosition(Vec3 position) { _nextPosition = position; }
-    void MoveRotation(Quat rotation) { _nextRotation = rotation; }
+    void MovePosition(Vec3 position);
+    void MoveRotation(Quat rotation);
 
     void BeginStep(float seconds);
     void EndStep();
@@ -66,6 +77,8 @@ public:
     void Detach(Link& link);
     /// From a point and a rotation in the object's local space to the frame of Bullet's body.
     btTransform ToNativeFrame(const Pose& local) const;
+
+    Descendants descendants;
 
 private:
     /// Changes the pose. What is not smooth is a jump, which is not blended over.
@@ -79,6 +92,7 @@ private:
     Transform& _transform;
     int _depth = 0;
     bool _isNested = false;  ///< Under another body.
+    bool _isPassenger = false;
 
     Pose _pose;
     Pose _lastStepPose;     ///< When the last step ended.

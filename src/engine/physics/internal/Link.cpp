@@ -90,11 +90,15 @@ void Link::Engage() {
     _own = Body::Of(_ownBody);
     _connected = Body::Of(_settings.connectedBody);
     const bool toWorld = _settings.connectedBody.GetIdentity() == Identity{};
-    const auto isThere = [](const Body* body) { return body != nullptr && !body->IsCollapsed(); };
-    if (_isBroken || !isThere(_own) || _own == _connected || !(toWorld || isThere(_connected))) {
+    if (_isBroken || _own == nullptr || _own == _connected || (_connected == nullptr && !toWorld) ||
+        !HasDynamicBody()) {
         return;
     }
-    if (!HasDynamicBody()) {
+    const auto isThere = [](Body& body) {
+        body.TakePart();
+        return !body.IsCollapsed();
+    };
+    if (!isThere(*_own) || !(toWorld || isThere(*_connected))) {
         return;
     }
     if (!_restAxes) {

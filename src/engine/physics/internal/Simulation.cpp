@@ -1,6 +1,7 @@
 #include "engine/physics/internal/Simulation.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -11,8 +12,14 @@
 namespace engine::physics {
 
 namespace {
+
 Global<Simulation> simulation;
+
+auto TakingPart(std::span<Body* const> bodies) {
+    return bodies | std::views::filter(std::not_fn(&Body::IsPassenger));
 }
+
+}  // namespace
 
 Simulation& Simulation::Get() {
     return *simulation;
@@ -21,6 +28,21 @@ Simulation& Simulation::Get() {
 std::uint64_t Simulation::Add(Fixture& fixture) {
     _fixtures.push_back(&fixture);
     return ++_lastSerial;
+}
+
+void Simulation::Add(Body& body) {
+    _bodies.push_back(&body);
+    BodyOrderChanged();
+}
+
+void Simulation::Remove(Body& body) {
+    std::erase(_bodies, &body);
+    ++_bodiesVersion;
+}
+
+void Simulation::BodyOrderChanged() {
+    _bodiesAreSorted = false;
+    ++_bodiesVersion;
 }
 
 void Simulation::Step(float seconds) {
@@ -35,7 +57,7 @@ void Simulation::Step(float seconds) {
     for (Fixture* fixture : _fixtures) {
         fixture->BeginStep();
     }
-    for (Body* body : _bodies) {
+    for (Body* body : TakingPart(_bodies)) {
         body->BeginStep(seconds);
     }
     for (Link* link : _links) {
@@ -44,7 +66,7 @@ void Simulation::Step(float seconds) {
 
     _dynamics.Step(seconds);
 
-    for (Body* body : SortedBodies()) {
+    for (Body* body : TakingPart(SortedBodies())) {
         body->EndStep();
         body->WriteTransform(1.0f);
     }
@@ -60,25 +82,36 @@ void Simulation::Step(float seconds) {
 
 void Simulation::ShowPoses(float fraction) {
     ReadTransforms();
-    for (Body* body : SortedBodies()) {
+    for (Body* body : TakingPart(SortedBodies())) {
         body->WriteTransform(fraction);
     }
 }
 
 void Simulation::ReadTransforms() {
-    for (Body* body : _bodies) {
+    for (Body* body : TakingPart(_bodies)) {
         body->ReadTransform();
     }
 }
 
-void Simulation::ForEachHolderUnder(const Body& top, void (*visit)(Body&)) {
-    const Transform& root = top.Owner().GetTransform();
-    for (Body* body : SortedBodies()) {
-        if (body->Depth() > top.Depth() && body->HoldsItsPose() &&
-            body->Owner().GetTransform().IsUnder(root)) {
+void Simulation::ForEachHolderUnder(Body& top, void (*visit)(Body&)) {
+    for (Body* body : BodiesUnder(top)) {
+        if (body->HoldsItsPose()) {
             visit(*body);
         }
     }
+}
+
+std::span<Body* const> Simulation::BodiesUnder(Body& top) {
+    // Kept, since every walking character asks in every step.
+    Body::Descendants& known = top.descendants;
+    if (std::exchange(known.version, _bodiesVersion) != _bodiesVersion) {
+        const Transform& root = top.Owner().GetTransform();
+        known.bodies.clear();
+        std::ranges::copy_if(SortedBodies(), std::back_inserter(known.bodies), [&](Body* body) {
+            return body->Depth() > top.Depth() && body->Owner().GetTransform().IsUnder(root);
+        });
+    }
+    return known.bodies;
 }
 
 std::span<Body* const> Simulation::SortedBodies() {

@@ -19,12 +19,12 @@ public:
 
     /// Gives the fixture's serial.
     std::uint64_t Add(Fixture& fixture);
-    void Add(Body& body) { _bodies.push_back(&body); }
+    void Add(Body& body);
     void Add(Link& link) { _links.push_back(&link); }
     void Remove(Fixture& fixture) { std::erase(_fixtures, &fixture); }
-    void Remove(Body& body) { std::erase(_bodies, &body); }
+    void Remove(Body& body);
     void Remove(Link& link) { std::erase(_links, &link); }
-    void BodyOrderChanged() { _bodiesAreSorted = false; }
+    void BodyOrderChanged();
 
     /// In the order they were enabled.
     std::span<Fixture* const> Fixtures() const { return _fixtures; }
@@ -47,7 +47,9 @@ public:
 
 private:
     void ReadTransforms();
-    void ForEachHolderUnder(const Body& top, void (*visit)(Body&));
+    void ForEachHolderUnder(Body& top, void (*visit)(Body&));
+    /// Parents before their children.
+    std::span<Body* const> BodiesUnder(Body& top);
     /// Parents before their children.
     std::span<Body* const> SortedBodies();
 
@@ -57,6 +59,7 @@ private:
     std::vector<Body*> _bodies;
     std::vector<Link*> _links;
     std::uint64_t _lastSerial = 0;
+    std::uint64_t _bodiesVersion = 1;  ///< Changes when a body comes, goes or gets a new parent.
     bool _bodiesAreSorted = true;
     bool _isReporting = false;
 };
