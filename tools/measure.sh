@@ -47,7 +47,7 @@ stop_game() {
 measure_bench() {
     "$build/tricast-bench" --benchmark_filter='ArenaFrame|LevelBuild' --benchmark_min_time=1 \
         --benchmark_repetitions=3 2>/dev/null | grep _median
-    "$build/tricast-bench" --benchmark_filter='BusiestArena|EveryLevelDrawn' 2>/dev/null |
+    "$build/tricast-bench" --benchmark_filter='BusiestArena|LevelDrawn' 2>/dev/null |
         sed -nE 's,/iterations:1 .* s +1 , ,p'
 }
 

@@ -33,30 +33,27 @@ void LevelBuild(benchmark::State& state) {
 }
 BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond);
 
-/// Every shipped level played through, with a picture five times a second: it shows whether some
-/// other place is dearer to draw than the busiest arena.
-void EveryLevelDrawn(benchmark::State& state) {
+/// A whole level with a picture five times a second: it shows whether some other place is dearer to
+/// draw than the busiest arena.
+void LevelDrawn(benchmark::State& state) {
     constexpr int kFramesPerPicture = 12;
 
+    bench::Stage stage;
+    stage.Open(static_cast<int>(state.range(0)));
+    engine::CaptureScreen();
     bench::FrameLog log;
     for ([[maybe_unused]] const auto once : state) {
-        for (std::size_t level = 0, count = 1; level < count; ++level) {
-            bench::Stage stage;
-            count = bench::ShippedLevels().size();
-            stage.Open(static_cast<int>(level));
-            engine::CaptureScreen();
-            for (int frame = 1; stage.IsPlaying(); ++frame) {
-                stage.Fight("RRRLLRLLLRRL");
-                if (frame % kFramesPerPicture == 0) {
-                    log.RunFrame(stage.World(), true);
-                } else {
-                    stage.World().RunFrames();
-                }
+        for (int frame = 1; stage.IsPlaying(); ++frame) {
+            stage.Fight("RRRLLRLLLRRL");
+            if (frame % kFramesPerPicture == 0) {
+                log.RunFrame(stage.World(), true);
+            } else {
+                stage.World().RunFrames();
             }
         }
     }
     log.Report(state);
 }
-BENCHMARK(EveryLevelDrawn)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LevelDrawn)->DenseRange(1, 12)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
