@@ -21,10 +21,10 @@ void Play(engine::LaunchOptions launch, engine::Vec2Int windowSize) {
     }
     launch.seed = std::random_device()();
 
+    engine::Window::Opening opening("Tricast", windowSize);
     engine::Engine engine(std::move(launch), &app::RegisterGame);
-    engine::Window window(engine, "Tricast", windowSize);
     engine.StartGame();
-    window.Run();
+    engine::Window(engine, opening).Run();
 }
 
 }  // namespace

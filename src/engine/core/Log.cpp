@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Global.h"
 
 namespace engine {
@@ -14,6 +17,9 @@ struct LogState {
 };
 
 Global<LogState> logState;
+
+/// Standard error as the program found it, since it is shut while the window opens.
+const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
 
 }  // namespace
 
@@ -47,8 +53,7 @@ void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) 
     }
     const std::string line = fmt::vformat(format, args);
     if (logState->echo && level != LogLevel::Info) {
-        std::fprintf(stderr, "%s: %s\n", level == LogLevel::Error ? "error" : "warning",
-                     line.c_str());
+        dprintf(terminal, "%s: %s\n", level == LogLevel::Error ? "error" : "warning", line.c_str());
     }
     logState->written.Invoke(level, line);
 }

@@ -38,6 +38,8 @@ Display::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through EGL, as on a phone.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Or SDL starts the whole driver a second time, through GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // A script's background job starts with SIGINT ignored, and SDL would leave it so.
     std::signal(SIGINT, SIG_DFL);
 
@@ -63,7 +65,7 @@ Display::Display(const std::string& title, Vec2Int size) {
     size = FitToDesktop(size);
     _window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(_window.get()));
     }
@@ -71,6 +73,14 @@ Display::Display(const std::string& title, Vec2Int size) {
         throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+}
+
+void Display::Show() {
+    SDL_ShowWindow(_window.get());
+    if (SDL_GL_MakeCurrent(_window.get(), _context.get()) != 0) {
+        throw std::runtime_error(fmt::format("the window cannot be drawn in: {}", SDL_GetError()));
+    }
     SDL_GL_SetSwapInterval(1);
 }
 

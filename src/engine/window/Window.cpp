@@ -43,13 +43,19 @@ std::unique_ptr<Speakers> FindSpeakers() {
 }  // namespace
 
 struct Window::Parts {
-    Parts(const std::string& title, Vec2Int size) : display(title, size) {}
+    explicit Parts(std::unique_ptr<Display> shown) : display(std::move(shown)) {}
 
-    Display display;
+    std::unique_ptr<Display> display;
     FrameRenderer renderer;
-    InputTranslator input{display};
-    std::unique_ptr<Speakers> speakers = FindSpeakers();
+    InputTranslator input{*display};
+    std::unique_ptr<Speakers> speakers;
 };
+
+Window::Opening::Opening(const std::string& title, Vec2Int size)
+    : _display(
+          std::async(std::launch::async, [=] { return std::make_unique<Display>(title, size); })) {}
+
+Window::Opening::~Opening() = default;
 
 std::filesystem::path Window::UserDataFolder(const std::string& program) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", program.c_str()),
@@ -61,13 +67,10 @@ std::filesystem::path Window::UserDataFolder(const std::string& program) {
     return folder.get();
 }
 
-Window::Window(Engine& engine, const std::string& title, Vec2Int size)
-    : _engine(engine), _parts(std::make_unique<Parts>(title, size)) {
-    Screen::SetSize(_parts->display.PixelSize());
-
-    const auto services = std::make_shared<DesktopServices>();
-    Device::InstallHaptics(services);
-    Device::InstallAddressOpener(services);
+Window::Window(Engine& engine, Opening& opening) : _engine(engine) {
+    std::unique_ptr<Display> display = opening._display.get();
+    display->Show();
+    _parts = std::make_unique<Parts>(std::move(display));
 
     RunAt(Moment::Draw, [] {
         if (FrameRenderer* renderer = FrameRenderer::Current()) {
@@ -79,23 +82,38 @@ Window::Window(Engine& engine, const std::string& title, Vec2Int size)
 Window::~Window() = default;
 
 void Window::Run() {
+    // The first picture does not wait for the search for speakers and controllers.
+    RunFrame(0.0);
+    ConnectDevices();
+
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
     for (HandleEvents(); !Application::IsQuitRequested(); HandleEvents()) {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!_inBackground) {
-            Screen::SetSize(_parts->display.PixelSize());
-            _engine.RunFrame(elapsed.count());
-            if (_parts->speakers) {
-                _parts->speakers->Update();
-            }
-            _parts->display.Present();
+            RunFrame(elapsed.count());
         }
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void Window::RunFrame(double seconds) {
+    Screen::SetSize(_parts->display->PixelSize());
+    _engine.RunFrame(seconds);
+    if (_parts->speakers) {
+        _parts->speakers->Update();
+    }
+    _parts->display->Present();
+}
+
+void Window::ConnectDevices() {
+    _parts->speakers = FindSpeakers();
+    const auto services = std::make_shared<DesktopServices>();
+    Device::InstallHaptics(services);
+    Device::InstallAddressOpener(services);
 }
 
 void Window::HandleEvents() {

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;  ///< The most that every OpenGL ES 3.0 device has.
+/// A software renderer takes long to set the largest aside, and a small screen never needs it.
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;  ///< The most that every OpenGL ES 3.0 device has.
 constexpr int kLargestPart = 1022;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineStep = 0.25f;  ///< Pixels.
@@ -58,16 +60,30 @@ Atlas::Entry Atlas::Add(Vec2Int size, TexelAt texel) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x + 2, size.y + 2, GL_RGBA,
                     GL_UNSIGNED_BYTE, texels.data());
     const Vec2 min(*corner + 1);
-    return {{min / float{kSide}, (min + Vec2(size)) / float{kSide}}, {{}, Vec2(size)}};
+    return {{min / static_cast<float>(_side), (min + Vec2(size)) / static_cast<float>(_side)},
+            {{}, Vec2(size)}};
 }
 
 Atlas::Atlas() {
+    Reset(kFirstSide);
+}
+
+void Atlas::MakeRoom() {
+    Reset(kLargestSide);
+}
+
+void Atlas::Reset(int side) {
+    _side = side;
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Clear();
+    _glyphs.clear();
+    _parts.clear();
+    _shelves.clear();
+    _full = false;
+    _white = Add({1, 1}, [](Vec2Int) { return kWhite; }).uv.Center();
 }
 
 const Atlas::Entry& Atlas::Glyph(char32_t code, int size, float outline) {
@@ -107,22 +123,14 @@ const Atlas::Entry& Atlas::Part(const Texture& texture, const Rect& texels, Vec2
     return found->second;
 }
 
-void Atlas::Clear() {
-    _glyphs.clear();
-    _parts.clear();
-    _shelves.clear();
-    _full = false;
-    _white = Add({1, 1}, [](Vec2Int) { return kWhite; }).uv.Center();
-}
-
 std::optional<Vec2Int> Atlas::Allocate(Vec2Int size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height == height && candidate.cursor.x + size.x <= kSide;
+        return candidate.height == height && candidate.cursor.x + size.x <= _side;
     });
     if (shelf == _shelves.end()) {
         const int bottom = _shelves.empty() ? 0 : _shelves.back().cursor.y + _shelves.back().height;
-        if (bottom + height > kSide || size.x > kSide) {
+        if (bottom + height > _side || size.x > _side) {
             return std::nullopt;
         }
         shelf = _shelves.insert(_shelves.end(), {{0, bottom}, height});

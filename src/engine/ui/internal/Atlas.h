@@ -30,9 +30,10 @@ public:
     /// The part `texels` of a texture, fine enough to be shown `shownSize` pixels large.
     const Entry& Part(const Texture& texture, const Rect& texels, Vec2 shownSize);
 
-    /// Whether something has not fitted since the last Clear. It got an empty entry.
+    /// Whether something has not fitted since the last MakeRoom. It got an empty entry.
     bool IsFull() const { return _full; }
-    void Clear();
+    /// Drops every entry, and grows when it still can.
+    void MakeRoom();
 
 private:
     /// A row of entries of about one height.
@@ -41,6 +42,7 @@ private:
         int height = 0;
     };
 
+    void Reset(int side);
     /// Stores a `size` of texels with a rim of one more all round, which filtering reaches into.
     /// `texel` gives each one premultiplied, from (-1, -1) to `size`.
     template <class TexelAt>
@@ -48,6 +50,7 @@ private:
     std::optional<Vec2Int> Allocate(Vec2Int size);
 
     GlTexture _texture;
+    int _side = 0;
     std::map<std::array<int, 3>, Entry> _glyphs;
     std::map<std::array<int, 7>, Entry> _parts;
     std::vector<Shelf> _shelves;

@@ -159,7 +159,7 @@ private:
         Paint(worldToClip, viewport);
         if (_atlas.IsFull()) {
             // Most of it is then sizes and sprites that are no longer shown.
-            _atlas.Clear();
+            _atlas.MakeRoom();
             Paint(worldToClip, viewport);
         }
         const std::span vertices = _painter.Vertices();

@@ -9,11 +9,15 @@
 
 namespace engine {
 
-/// SDL's life, and its window with a current OpenGL ES 3.0 context.
+/// SDL's life, and its window with an OpenGL ES 3.0 context.
 class Display {
 public:
-    /// Throws when there is no display or no such context.
+    /// Throws when there is no display or no such context. It uses nothing of the engine, and X11
+    /// and Wayland let any thread make it.
     Display(const std::string& title, Vec2Int size);
+
+    /// Shows the window, and makes its context current. All further use is for this thread.
+    void Show();
 
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     Vec2Int PointSize() const;
