@@ -36,7 +36,7 @@ expect_saves() {
     reported=$(wc -l <"$2")
     # The script stops before the first scene can change anything.
     found=$("$runner" --data-dir "$1" - <<<'print saves') || return
-    sed -n "$((reported + 1)),+1p" "$states" | grep -qxF -- "$found" ||
+    grep -qxF -- "$found" <(sed -n "$((reported + 1)),+1p" "$states") ||
         fail "after $reported saves, $1 holds: $found"
 }
 
