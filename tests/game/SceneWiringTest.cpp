@@ -49,7 +49,8 @@ protected:
 
     static std::string Target(std::string_view name, float z, std::string_view components) {
         return fmt::format(
-            "{{name: {}, layer: Default, position: [0, 1, {}], components: [RigidBody: {{kinematic: true}}, "
+            "{{name: {}, layer: Default, position: [0, 1, {}], components: [RigidBody: "
+            "{{kinematic: true}}, "
             "DamageableCollider, HealthComponent: {{Max: 9}}, Damageable: {{Team: Neitral, _body: "
             "., Health: .}}, {}]}},",
             name, z, components);

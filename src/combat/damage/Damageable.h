@@ -70,7 +70,7 @@ public:
     /// A hit that kills `delayDie` seconds of game time later, in a later frame even for 0.
     /// `withoutAnim` skips the wired OnTakeDamage calls.
     virtual void TryDealDamage(int value, Team team, bool withoutAnim, float delayDie,
-                       const DamageParameterList& damageParameters);
+                               const DamageParameterList& damageParameters);
 
     /// Takes all the health, with the death after the delay. False for the immortal.
     bool TryKill(float delayEvent);

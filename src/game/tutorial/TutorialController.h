@@ -17,7 +17,8 @@ enum class TutorialStates { None = 1, Right = 2, Left = 4 };
 
 /// The tap tutorial: at the start of play, asks for a right tap and then a left one, until both
 /// have been made once.
-class TutorialController : public engine::Component, public shell::FirstInstance<TutorialController> {
+class TutorialController : public engine::Component,
+                           public shell::FirstInstance<TutorialController> {
 public:
     static constexpr std::string_view TUTORIAL_PREF = "Tutorial";
 

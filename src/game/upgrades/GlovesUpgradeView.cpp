@@ -49,7 +49,8 @@ void GlovesUpgradeView::Init(bool anyway) {
     const Offer offers[] = {
         {*_fireUpgrade, UpgradeManager::kFirePref, fireNeedMoney, &GlovesUpgradeView::Fire},
         {*_iceUpgrade, UpgradeManager::kIcePref, iceNeedMoney, &GlovesUpgradeView::Ice},
-        {*_gravityUpgrade, UpgradeManager::kGravityPref, gravityNeedMoney, &GlovesUpgradeView::Gravity},
+        {*_gravityUpgrade, UpgradeManager::kGravityPref, gravityNeedMoney,
+         &GlovesUpgradeView::Gravity},
     };
 
     std::optional<int> cheapest;
