@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Repeats the figures of docs/performance.md, in about four minutes. Run it on a quiet machine.
+# Repeats the figures of docs/performance.md, in about six minutes. Run it on a quiet machine.
 #
 #   tools/measure.sh [bench] [play] [launch] [window]      all of them when none is named
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/setup.sh tests
 build=${BUILD:-build/release}
 scratch=$(mktemp -d)
 started=()
