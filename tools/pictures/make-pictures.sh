@@ -50,7 +50,7 @@ popup() {
 
 # Each call plays from a fresh save.
 play() {
-    "$runner" --assets assets -
+    "$runner" --assets "$shots" --assets assets -
 }
 
 # look NAME LEVEL RIGHT_GLOVE SECONDS: the first spell in flight.
@@ -95,6 +95,11 @@ look Tundra 12 Fire 1.6
     popup Defeat LosePopup/Retry
 } | play
 
+# No button opens the pause popup, so it is put on a canvas of its own.
+echo '{components: [Canvas: {order: 20}], children: [template: Popups/PausePopup]}' \
+    >"$shots/Paused.yaml"
+{ level 1 Fire; printf 'spawn Paused\nwait 1\n'; shot Pause; } | play
+
 pictures=$PWD/docs/pictures
 style=(-font "$font" -pointsize 22 -fill white -background "$ink" -strip -quality 78)
 mkdir -p "$pictures"
@@ -102,7 +107,7 @@ cd "$shots"
 montage "${style[@]}" {Tundra,"Dark hole",Snowman,"Fire pillar"}.png \
     -tile 4x -geometry 405x720+6+6 "$pictures/tricast.jpg"
 montage "${style[@]}" -label %t \
-    {"Fire pillar",Asteroid,Fireworks,"Dark hole","Ice spike",Icicles,Snowman}.png \
-    {Meadow,Desert,Tundra,"Guided level",Terms,Start,Settings}.png \
-    {Victory,Upgrades,"New gloves",Defeat,"Daily reward",Quests,Gloves}.png \
-    -tile 7x -geometry 252x448+6+6 "$pictures/contact-sheet.jpg"
+    {"Fire pillar",Asteroid,Fireworks,"Dark hole","Ice spike",Icicles,Snowman,"Guided level"}.png \
+    {Meadow,Desert,Tundra,Terms,Start,Settings,Pause,Defeat}.png \
+    {Victory,Upgrades,"New gloves","Daily reward",Quests,Gloves}.png \
+    -tile 8x -geometry 252x448+6+6 "$pictures/contact-sheet.jpg"
