@@ -30,7 +30,7 @@ Vec2Int FitToDesktop(Vec2Int size) {
 
 }  // namespace
 
-Display::Library::Library() {
+VideoDriver::VideoDriver() {
     // Input makes a finger work the mouse button; SDL must not do so a second time.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -43,8 +43,10 @@ std::unique_ptr<Speakers> FindSpeakers() {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(std::unique_ptr<Display> shown) : display(std::move(shown)) {}
+    Parts(std::unique_ptr<VideoDriver> started, std::unique_ptr<Display> shown)
+        : driver(std::move(started)), display(std::move(shown)) {}
 
+    std::unique_ptr<VideoDriver> driver;
     std::unique_ptr<Display> display;
     FrameRenderer renderer;
     InputTranslator input{*display};
@@ -52,7 +54,8 @@ struct Window::Parts {
 };
 
 Window::Opening::Opening(const std::string& title, Vec2Int size)
-    : _display(
+    : _driver(std::make_unique<VideoDriver>()),
+      _display(
           std::async(std::launch::async, [=] { return std::make_unique<Display>(title, size); })) {}
 
 Window::Opening::~Opening() = default;
@@ -70,7 +73,7 @@ std::filesystem::path Window::UserDataFolder(const std::string& program) {
 Window::Window(Engine& engine, Opening& opening) : _engine(engine) {
     std::unique_ptr<Display> display = opening._display.get();
     display->Show();
-    _parts = std::make_unique<Parts>(std::move(display));
+    _parts = std::make_unique<Parts>(std::move(opening._driver), std::move(display));
 
     RunAt(Moment::Draw, [] {
         if (FrameRenderer* renderer = FrameRenderer::Current()) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Display;
 class Engine;
+class VideoDriver;
 
 /// Puts an engine on the desktop: its picture, input, sound, rumble and web addresses.
 class Window {
@@ -19,21 +20,23 @@ public:
     /// long as starting the engine, so one is made first and the engine meanwhile.
     class Opening {
     public:
-        /// The size shrinks to fit the desktop.
+        /// Make it before any other thread is started. The size shrinks to fit the desktop. Throws,
+        /// with one line for the player, when there is no display.
         Opening(const std::string& title, Vec2Int size);
         ~Opening();
 
     private:
         friend class Window;
 
+        std::unique_ptr<VideoDriver> _driver;
         std::future<std::unique_ptr<Display>> _display;
     };
 
     /// Where this user's programs keep their data: a folder of that name there.
     static std::filesystem::path UserDataFolder(const std::string& program);
 
-    /// The engine must outlive it. Throws, with one line for the player, when there is no display
-    /// or no OpenGL ES 3.0.
+    /// The engine must outlive it. Throws, with one line for the player, when there is no OpenGL ES
+    /// 3.0.
     Window(Engine& engine, Opening& opening);
     ~Window();
 

@@ -9,11 +9,24 @@
 
 namespace engine {
 
-/// SDL's life, and its window with an OpenGL ES 3.0 context.
+/// SDL's life with its video driver. Start it while the program has one thread: with no session
+/// bus, SDL forks to look for one, and a child forked while another thread holds a lock (the
+/// allocator's, under the sanitizers) can hang for good, and the parent with it.
+class VideoDriver {
+public:
+    /// Throws when there is no display.
+    VideoDriver();
+    ~VideoDriver() { SDL_Quit(); }
+
+    VideoDriver(const VideoDriver&) = delete;
+    VideoDriver& operator=(const VideoDriver&) = delete;
+};
+
+/// A window with an OpenGL ES 3.0 context, while a VideoDriver lives.
 class Display {
 public:
-    /// Throws when there is no display or no such context. It uses nothing of the engine, and X11
-    /// and Wayland let any thread make it.
+    /// Throws when there is no such context. It uses nothing of the engine, and X11 and Wayland let
+    /// any thread make it.
     Display(const std::string& title, Vec2Int size);
 
     /// Shows the window, and makes its context current. All further use is for this thread.
@@ -26,12 +39,6 @@ public:
     void Present();
 
 private:
-    struct Library {
-        Library();
-        ~Library() { SDL_Quit(); }
-    };
-
-    Library _library;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, &SDL_GL_DeleteContext};
 };
