@@ -30,7 +30,10 @@ for _ in $(seq 150); do
     [[ -s $saves/saves.db-wal ]] && break
 done
 
-refused "another game is already using" "$1/tricast" "${options[@]}"
+# Each start opens its window while its engine starts: a few starts show a hang there sooner.
+for _ in {1..5}; do
+    refused "another game is already using" "$1/tricast" "${options[@]}"
+done
 
 kill -TERM $game
 wait $game

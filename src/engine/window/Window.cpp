@@ -53,10 +53,19 @@ struct Window::Parts {
     std::unique_ptr<Speakers> speakers;
 };
 
-Window::Opening::Opening(const std::string& title, Vec2Int size)
-    : _driver(std::make_unique<VideoDriver>()),
-      _display(
-          std::async(std::launch::async, [=] { return std::make_unique<Display>(title, size); })) {}
+Window::Opening::Opening(const std::string& title, Vec2Int size) {
+    try {
+        _driver = std::make_unique<VideoDriver>();
+    } catch (const std::runtime_error&) {
+        // Told when the window is wanted, so that the engine's refusals (the saves') come first.
+        std::promise<std::unique_ptr<Display>> none;
+        none.set_exception(std::current_exception());
+        _display = none.get_future();
+        return;
+    }
+    _display =
+        std::async(std::launch::async, [=] { return std::make_unique<Display>(title, size); });
+}
 
 Window::Opening::~Opening() = default;
 

@@ -20,8 +20,7 @@ public:
     /// long as starting the engine, so one is made first and the engine meanwhile.
     class Opening {
     public:
-        /// Make it before any other thread is started. The size shrinks to fit the desktop. Throws,
-        /// with one line for the player, when there is no display.
+        /// Make it before any other thread is started. The size shrinks to fit the desktop.
         Opening(const std::string& title, Vec2Int size);
         ~Opening();
 
@@ -35,8 +34,8 @@ public:
     /// Where this user's programs keep their data: a folder of that name there.
     static std::filesystem::path UserDataFolder(const std::string& program);
 
-    /// The engine must outlive it. Throws, with one line for the player, when there is no OpenGL ES
-    /// 3.0.
+    /// The engine must outlive it. Throws, with one line for the player, when there is no display
+    /// or no OpenGL ES 3.0.
     Window(Engine& engine, Opening& opening);
     ~Window();
 
