@@ -9,6 +9,7 @@
 #include "foundation/scene/CollectionExtensions.h"
 #include "foundation/scene/ComponentExtensions.h"
 #include "foundation/scene/ComponentStorage.h"
+#include "foundation/scene/SceneObjectExtension.h"
 #include "foundation/scene/SceneUtils.h"
 #include "foundation/singletons/SceneSingleton.h"
 #include "foundation/timing/ExtendedComponent.h"
@@ -302,6 +303,15 @@ TEST_F(Foundation, StoredAndCachedComponentsAreFoundByTheirObject) {
     EXPECT_EQ(cached.SafeValue(), buoys[1]);
 
     EXPECT_EQ(SceneObjectExtension::GetParentNameHierarchy(*engine::Scenes::Find("B")), "A->B->");
+}
+
+TEST_F(Foundation, AnObjectIsInAMaskThatHoldsItsLayerUpToTheLast) {
+    const auto object = engine::Object::Create("Layered");
+    for (const int layer : {0, 5, 31}) {
+        object->SetLayer(layer);
+        EXPECT_TRUE(SceneObjectExtension::IsInLayerMask(*object, {1u << layer})) << layer;
+        EXPECT_FALSE(SceneObjectExtension::IsInLayerMask(*object, {~(1u << layer)})) << layer;
+    }
 }
 
 }  // namespace
