@@ -240,6 +240,7 @@ TEST_F(Foundation, PlainTimersFollowWhatTheyAreFed) {
     steps.Update(0.1f);
     EXPECT_EQ(_count, 5);
     EXPECT_THROW(steps.SetUpdatesPerSecond(-1.0f), std::invalid_argument);
+    EXPECT_THROW(FixedStepTimer(0.0f, Counts()), std::invalid_argument);
     EXPECT_THROW(FixedStepTimer(1.0f, nullptr), std::invalid_argument);
 }
 
