@@ -102,17 +102,19 @@ TEST_F(Triggers, ABoxTriggerFiresForWhatIsInItsBox) {
     EXPECT_GT(Visit("Player"), 3u);
 }
 
-TEST_F(Triggers, AGroupCollectsTheTriggersBelowIt) {
-    _world
-        .Spawn<TriggerGroup>(R"(
+TEST_F(Triggers, AGroupCollectsTheTriggersBelowItAndPassesOverDeadOnes) {
+    const auto group = _world.Spawn<TriggerGroup>(R"(
 components: [{TriggerGroup: {reset: true}}, StartTrigger]
 children:
   - {name: a, components: [CallRecorder, {ButtonTrigger: {Action: .}}]}
   - {name: b, components: [CallRecorder, {UpdateTrigger: {Action: .}}]}
-)")
-        ->FireAll();
-
+)");
+    group->FireAll();
     EXPECT_EQ(CallRecorder::Take(), "ab");
+
+    engine::DestroyNow(group->GetTransform().Find("a")->GetComponent<ButtonTrigger>());
+    group->FireAll();
+    EXPECT_EQ(CallRecorder::Take(), "b");
 }
 
 TEST_F(Triggers, AGizmoIsDrawnOnlyInThePassesOfItsMode) {
