@@ -89,6 +89,18 @@ TEST_F(Foundation, EveryConfigurationOfTheGameIsListed) {
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(stored));
 }
 
+// A class of the game's name in another namespace, which makes the bare name ambiguous.
+struct ShopConfig : ObjectConfig<ShopConfig> {
+    static void Describe(engine::Type<ShopConfig>& type) { type.Namespace("Elsewhere"); }
+};
+
+TEST(Configurations, AListedNameThatFindsNoOneClassStopsTheListing) {
+    // Skipping it would move every later configuration to another place in the list.
+    const test::World world([](engine::Registry& registry) { registry.Add<ShopConfig>(); });
+    EXPECT_THAT([] { ObjectConfigLocator::GetAllConfigs(); },
+                testing::ThrowsMessage<engine::DataError>("ShopConfig is not registered"));
+}
+
 TEST_F(Foundation, AnAssetSingletonLoadsByItsBareName) {
     _world.Write("Almanac", "type: Almanac");
     EXPECT_FALSE(Almanac::InstanceExists());
