@@ -7,6 +7,7 @@
 #include "foundation/serialization/Examples.h"
 #include "foundation/serialization/JsonSerializer.h"
 #include "foundation/serialization/XmlSerializer.h"
+#include "support/Allocations.h"
 #include "support/World.h"
 
 namespace foundation {
@@ -95,8 +96,10 @@ TEST_F(Serialization, HostileInputCostsNoMoreThanItsLength) {
     using namespace std::string_literals;
     const std::string head = "TCB1\6\0\0\0Parcel"s;
     const std::string map = "\4\0\0\0\0\0\0\0\0"s;
+    test::TakeLargestAllocation();
     ExpectRefused(_binary, "TCB1\xff\xff\xff\xff");
     ExpectRefused(_binary, head + map + "\xff\xff\xff\xff");
+    EXPECT_LT(test::TakeLargestAllocation(), 4096u);
 
     std::string binary = head;
     std::string opened = "<map type='Parcel'>";

@@ -6,6 +6,7 @@
 namespace {
 
 thread_local std::uint64_t allocationCount = 0;
+thread_local std::size_t largestAllocation = 0;
 
 }  // namespace
 
@@ -13,10 +14,17 @@ std::uint64_t test::AllocationCount() {
     return allocationCount;
 }
 
+std::size_t test::TakeLargestAllocation() {
+    const std::size_t largest = largestAllocation;
+    largestAllocation = 0;
+    return largest;
+}
+
 // Every form is replaced, since a sanitizer would otherwise pair its own with one of these.
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocationCount;
+    largestAllocation = size > largestAllocation ? size : largestAllocation;
     return std::malloc(size != 0 ? size : 1);
 }
 
