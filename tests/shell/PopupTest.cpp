@@ -87,19 +87,21 @@ TEST_F(Popups, OpenAFrameLaterAndLeaveNothingBehind) {
 }
 
 TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
-    Popup& lower = Open<SettingsPopup>({.skipBlackButton = true});
-    Tap({5.0f, 5.0f});
-    EXPECT_FALSE(lower.IsClosing());
+    for (void (Popup::*close)() : {&Popup::FastClose, &Popup::Close}) {
+        Popup& lower = Open<SettingsPopup>({.skipBlackButton = true});
+        Tap({5.0f, 5.0f});
+        EXPECT_FALSE(lower.IsClosing());
 
-    Open<PausePopup>();
-    const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
-    lower.FastClose();
-    world.Run(0.5);
-    EXPECT_TRUE(topBackground);
+        Open<PausePopup>();
+        const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
+        (lower.*close)();
+        world.Run(0.5);
+        EXPECT_TRUE(topBackground);
 
-    Tap({5.0f, 5.0f});
-    world.Run(0.5);
-    EXPECT_EQ(ObjectsOnScreen(), 0);
+        Tap({5.0f, 5.0f});
+        world.Run(0.5);
+        EXPECT_EQ(ObjectsOnScreen(), 0);
+    }
 }
 
 TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
