@@ -133,11 +133,29 @@ TEST_F(Popups, OneThatIsNotListedFailsAtTheRequest) {
 
 TEST_F(Popups, ADoubleTapLeavesALevelOnce) {
     int restarts = 0;
+    int pauses = 0;
     EventManager::Add("Restart", [&] { ++restarts; });
+    EventManager::Add("Pause", [&] { ++pauses; });
     LosePopup& lose = Open<LosePopup>();
     lose.RestartLevel();
     lose.RestartLevel();
     EXPECT_EQ(restarts, 1);
+
+    PausePopup& home = Open<PausePopup>();
+    home.Home();
+    home.Home();
+    EXPECT_EQ(restarts, 2);
+    PausePopup& resume = Open<PausePopup>();
+    resume.Resume();
+    resume.Resume();
+    EXPECT_EQ(pauses, 1);
+
+    int declines = 0;
+    const auto bonus = world.Spawn<BonusLevelPopup>("components: [BonusLevelPopup]");
+    bonus->Initialize([&] { ++declines; });
+    bonus->NoThanks();
+    bonus->NoThanks();
+    EXPECT_EQ(declines, 1);
 
     UpgradePopup& upgrade = Open<UpgradePopup>();
     upgrade.NextLevel();
