@@ -203,10 +203,13 @@ TEST_F(InPlay, APointerHeldStillPausesOnceAndASwipeSteers) {
     int pauses = 0;
     EventManager::Add("Pause", [&] { ++pauses; });
 
-    world.Run(1.0);
-    InputQueue::TouchDown(0, {100.0f, 100.0f});
-    world.Run(0.5);
-    EXPECT_EQ(pauses, 1);
+    for (const int expected : {1, 2}) {
+        InputQueue::TouchUp(0);
+        world.Run(1.0);
+        InputQueue::TouchDown(0, {100.0f, 100.0f});
+        world.Run(0.5);
+        EXPECT_EQ(pauses, expected);
+    }
 
     // Too short, mostly upwards, the other way, and then a swipe that counts.
     for (const engine::Vec2& to : {engine::Vec2(110, 100), {130, 200}, {100, 200}, {120, 200}}) {
