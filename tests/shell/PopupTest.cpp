@@ -86,6 +86,29 @@ TEST_F(Popups, OpenAFrameLaterAndLeaveNothingBehind) {
     EXPECT_THROW(screen->CloseCurrentPopup(), std::out_of_range);
 }
 
+TEST_F(Popups, AnyCloseIsFinalEvenBeforeTheFirstFrame) {
+    int shown = 0;
+    int closed = 0;
+    screen->OpenPopup<PausePopup>({.onOpened =
+                                       [&](PausePopup& popup) {
+                                           popup.Callbacks.Opened.Add([&] { ++shown; });
+                                           popup.Close();
+                                       },
+                                   .onClose = [&] { ++closed; }});
+    world.Run(0.5);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(closed, 1);
+
+    for (void (Popup::*close)() : {&Popup::CloseMute, &Popup::FastClose}) {
+        closed = 0;
+        Popup& popup = Open<PausePopup>({.onClose = [&] { ++closed; }});
+        (popup.*close)();
+        popup.Close();
+        EXPECT_EQ(closed, 1);
+        world.Run(0.5);
+    }
+}
+
 TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
     for (void (Popup::*close)() : {&Popup::FastClose, &Popup::Close}) {
         Popup& lower = Open<SettingsPopup>({.skipBlackButton = true});
