@@ -125,6 +125,13 @@ TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
         world.Run(0.5);
         EXPECT_EQ(ObjectsOnScreen(), 0);
     }
+
+    // One that no screen opened has no entry to take.
+    Open<PausePopup>();
+    const Ref<PopupBackground> background = *BaseScreen::CurrentBackground;
+    world.Spawn<BonusLevelPopup>("components: [BonusLevelPopup]")->Close();
+    world.Run(0.5);
+    EXPECT_TRUE(background);
 }
 
 TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
