@@ -292,7 +292,7 @@ TEST(Roots, AClipsEventCompletesOnlyTheLastRequestAndMayBeginTheNext) {
     EXPECT_EQ(steps, "show hide hidden");
 }
 
-TEST(Startup, TheAcceptButtonStartsTheLoadAndOnlyTheFirstHandlerOutlivesIt) {
+TEST(Startup, TheAcceptButtonStartsOneLoadAndOnlyTheFirstHandlerOutlivesIt) {
     test::World world;
     world.StartGame();
     const Ref<MainHandler> first = MainHandler::Instance();
@@ -300,10 +300,16 @@ TEST(Startup, TheAcceptButtonStartsTheLoadAndOnlyTheFirstHandlerOutlivesIt) {
     world.Run(0.5);
     EXPECT_FALSE(second);
 
-    world.Spawn<AcceptLicenseButton>("components: [AcceptLicenseButton]")->Accept();
+    std::vector<std::string> loaded;
+    Scenes::Loaded().Add([&](const std::string& name) { loaded.push_back(name); });
+    const auto accept = world.Spawn<AcceptLicenseButton>("components: [AcceptLicenseButton]");
+    accept->Accept();
+    accept->Accept();
     EXPECT_EQ(MainLoader::Instance()->percents.at(0)->GetText(), "0%");
     EXPECT_EQ(Preferences::GetInt("LicenseAccept"), 1);
     EXPECT_TRUE(world.RunUntil([] { return !MainLoader::Instance(); }, 5.0));
+    world.Run(1.0);
+    EXPECT_THAT(loaded, ElementsAre("Game"));
     EXPECT_TRUE(first);
 }
 
