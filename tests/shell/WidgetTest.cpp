@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -108,6 +109,7 @@ TEST(Counters, ADigitalCounterStepsWithoutOvershootingAndFormats) {
         formatted->UpdateValueInstantly(value);
         EXPECT_EQ(TextOf(*formatted), shown);
     }
+    EXPECT_THROW(spawn("_step: 0"), engine::DataError);  // It would count for ever.
 }
 
 TEST(Counters, AFallingTextOutlivesItsCounterAndThenGoes) {
@@ -210,6 +212,10 @@ TEST(Widgets, ZoneLinesAreSpreadEvenlyAndReplaced) {
     world.RunFrames();
     EXPECT_EQ(zones->GetTransform().ChildCount(), 5);
     EXPECT_EQ(Scenes::Find("Line")->GetTransform().LocalPosition(), engine::Vec3(-100, 5, 0));
+
+    EXPECT_EQ(zones->SetLines(-1), 1.0f);
+    world.RunFrames();
+    EXPECT_EQ(zones->GetTransform().ChildCount(), 2);
 }
 
 TEST(Widgets, AGradientPutsEachColourInItsCornerAndTakesItsTextureWithIt) {
