@@ -90,11 +90,15 @@ TEST_F(CameraRig, ItFollowsItsTargetUnlessPausedOrAnimated) {
     };
     EventManager::Invoke("Pause");
     expectStillUntil([] { EventManager::Invoke("Pause"); }, 10.0f);
-    rig->Animator()->Play("Swoop", {}, true);
-    expectStillUntil([&] { rig->Animator()->EndAnimation(); }, 20.0f);
+    for (const float x : {20.0f, 30.0f}) {
+        rig->Animator()->Play("Swoop", {}, true);
+        // The end of the one before switched the animator off.
+        EXPECT_TRUE(rig->GetComponent<engine::Animator>()->IsActiveAndEnabled());
+        expectStillUntil([&] { rig->Animator()->EndAnimation(); }, x);
+    }
 
     rig->States()->State().As<FollowCameraState>()->SetLookTarget(
-        world.Spawn<engine::Transform>("position: [30, 4, 10]"));
+        world.Spawn<engine::Transform>("position: [40, 4, 10]"));
     world.Run(2.0);
     EXPECT_LT(glm::distance(rig->GetTransform().EulerAngles(), Vec3(0, 45, 0)), 0.1f);
 }
