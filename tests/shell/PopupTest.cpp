@@ -150,6 +150,12 @@ TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
     screen->FastClose();
     world.RunFrames();
     EXPECT_EQ(ObjectsOnScreen(), 2);
+
+    engine::Destroy(Open<PausePopup>().GetObject());
+    world.RunFrames();
+    screen->FastClose();
+    world.RunFrames();
+    EXPECT_EQ(ObjectsOnScreen(), 2);
 }
 
 TEST_F(Popups, OneThatIsNotListedFailsAtTheRequest) {
