@@ -185,7 +185,7 @@ TEST(Widgets, TabsShowOnePanelAtATime) {
     }
 }
 
-TEST(Widgets, SelectingAnItemDeselectsTheOneBefore) {
+TEST(Widgets, SelectingAnItemDeselectsTheOneBeforeAndOneWithNoContextWarns) {
     test::World world;
     world.Spawn(R"(
         components: [Main.UI.Main.SelectionContext]
@@ -199,6 +199,11 @@ TEST(Widgets, SelectingAnItemDeselectsTheOneBefore) {
         world.Get<SelectionItem>(name).Select();
     }
     EXPECT_EQ(steps, "+A-A+B-B+B");
+
+    world.TakeLog(engine::LogLevel::Warning);
+    world.Spawn<SelectionItem>("components: [SelectionItem]")->Select();
+    EXPECT_THAT(world.TakeLog(engine::LogLevel::Warning),
+                testing::ElementsAre("у выбераемого айтема нету контекста"));
 }
 
 TEST(Widgets, ZoneLinesAreSpreadEvenlyAndReplaced) {
