@@ -152,6 +152,17 @@ TEST_F(InPlay, AShakeRunsInRealTimeAndAlwaysEndsStill) {
     EventManager::Invoke("EndGame");
     world.RunFrames();
     EXPECT_EQ(noise->AmplitudeGain(), 0.0f);
+
+    // A curve of no length is over at once, so a later stop has nothing to silence.
+    const auto still = world.Spawn<engine::CameraNoise>(R"(
+        components:
+          - VirtualCamera
+          - CameraNoise
+          - PlayerDeathCameraShake: {_ampliduteByRealTime: [[0, 3]]})");
+    EventManager::Invoke("StartShake");
+    still->SetAmplitudeGain(2.0f);
+    EventManager::Invoke("EndGame");
+    EXPECT_EQ(still->AmplitudeGain(), 2.0f);
 }
 
 TEST_F(InPlay, ALockedCameraJumpsBackWithItsTarget) {
