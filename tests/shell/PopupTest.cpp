@@ -5,6 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
+#include "foundation/actions/SignalActions.h"
 #include "foundation/events/EventManager.h"
 #include "meta/economy/Rewards.h"
 #include "shell/popups/BonusPopups.h"
@@ -136,18 +137,24 @@ TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
 
 TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
     const Ref<GameScreen> older = screen;
-    SetUp();
+    screen = world.Spawn<GameScreen>(R"(
+        components:
+          - Canvas
+          - GameScreen: {popupsParentToScale: .}
+          - SendCallbackEventAction: {_onFire: [{call: BaseScreen.ClosePopup}]}
+          - SendCallbackEventAction: {_onFire: [{call: BaseScreen.FastClose}]})");
+    const auto wired = screen->GetComponents<foundation::SendCallbackEventAction>();
     older->OpenLosePopup();
     older->Settings();
     world.Run(0.5);
     const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
     ASSERT_EQ(ObjectsOnScreen(), 4);
 
-    screen->ClosePopup();
+    wired.at(0)->Fire();
     world.Run(0.5);
     EXPECT_FALSE(topBackground);
-    screen->FastClose();
-    screen->FastClose();
+    wired.at(1)->Fire();
+    wired.at(1)->Fire();
     world.RunFrames();
     EXPECT_EQ(ObjectsOnScreen(), 2);
 
