@@ -90,11 +90,15 @@ TEST_F(CameraRig, ItFollowsItsTargetUnlessPausedOrAnimated) {
     };
     EventManager::Invoke("Pause");
     expectStillUntil([] { EventManager::Invoke("Pause"); }, 10.0f);
-    rig->Animator()->Play("Swoop", {}, true);
-    expectStillUntil([&] { rig->Animator()->EndAnimation(); }, 20.0f);
+    for (const float x : {20.0f, 30.0f}) {
+        rig->Animator()->Play("Swoop", {}, true);
+        // The end of the one before switched the animator off.
+        EXPECT_TRUE(rig->GetComponent<engine::Animator>()->IsActiveAndEnabled());
+        expectStillUntil([&] { rig->Animator()->EndAnimation(); }, x);
+    }
 
     rig->States()->State().As<FollowCameraState>()->SetLookTarget(
-        world.Spawn<engine::Transform>("position: [30, 4, 10]"));
+        world.Spawn<engine::Transform>("position: [40, 4, 10]"));
     world.Run(2.0);
     EXPECT_LT(glm::distance(rig->GetTransform().EulerAngles(), Vec3(0, 45, 0)), 0.1f);
 }
@@ -148,6 +152,17 @@ TEST_F(InPlay, AShakeRunsInRealTimeAndAlwaysEndsStill) {
     EventManager::Invoke("EndGame");
     world.RunFrames();
     EXPECT_EQ(noise->AmplitudeGain(), 0.0f);
+
+    // A curve of no length is over at once, so a later stop has nothing to silence.
+    const auto still = world.Spawn<engine::CameraNoise>(R"(
+        components:
+          - VirtualCamera
+          - CameraNoise
+          - PlayerDeathCameraShake: {_ampliduteByRealTime: [[0, 3]]})");
+    EventManager::Invoke("StartShake");
+    still->SetAmplitudeGain(2.0f);
+    EventManager::Invoke("EndGame");
+    EXPECT_EQ(still->AmplitudeGain(), 2.0f);
 }
 
 TEST_F(InPlay, ALockedCameraJumpsBackWithItsTarget) {
@@ -203,10 +218,13 @@ TEST_F(InPlay, APointerHeldStillPausesOnceAndASwipeSteers) {
     int pauses = 0;
     EventManager::Add("Pause", [&] { ++pauses; });
 
-    world.Run(1.0);
-    InputQueue::TouchDown(0, {100.0f, 100.0f});
-    world.Run(0.5);
-    EXPECT_EQ(pauses, 1);
+    for (const int expected : {1, 2}) {
+        InputQueue::TouchUp(0);
+        world.Run(1.0);
+        InputQueue::TouchDown(0, {100.0f, 100.0f});
+        world.Run(0.5);
+        EXPECT_EQ(pauses, expected);
+    }
 
     // Too short, mostly upwards, the other way, and then a swipe that counts.
     for (const engine::Vec2& to : {engine::Vec2(110, 100), {130, 200}, {100, 200}, {120, 200}}) {

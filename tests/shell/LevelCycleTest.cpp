@@ -225,8 +225,8 @@ TEST_F(LevelCycle, TheConsoleJumpsBetweenLevels) {
     Start();
     const std::tuple<const char*, const char*, int> cases[] = {
         {"load.next", "T1", 0}, {"load.next", "M0", 0}, {"load.preview", "T1", 0},
-        {"load M1", "M1", 3},   {"load 9", "M1", 9},    {"index 4", "M1", 4},
-        {"restart", "M2", 4},   {"load m0", "M2", 4},
+        {"load M1", "M1", 3},   {"load 9", "M1", 9},    {"load 16777219", "M2", 16777219},
+        {"index 4", "M2", 4},   {"restart", "M2", 4},   {"load m0", "M2", 4},
     };
     for (const auto& [line, built, saved] : cases) {
         Console::Execute(std::string("main.levels.") + line);

@@ -5,6 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
+#include "foundation/actions/SignalActions.h"
 #include "foundation/events/EventManager.h"
 #include "meta/economy/Rewards.h"
 #include "shell/popups/BonusPopups.h"
@@ -86,35 +87,79 @@ TEST_F(Popups, OpenAFrameLaterAndLeaveNothingBehind) {
     EXPECT_THROW(screen->CloseCurrentPopup(), std::out_of_range);
 }
 
+TEST_F(Popups, AnyCloseIsFinalEvenBeforeTheFirstFrame) {
+    int shown = 0;
+    int closed = 0;
+    screen->OpenPopup<PausePopup>({.onOpened =
+                                       [&](PausePopup& popup) {
+                                           popup.Callbacks.Opened.Add([&] { ++shown; });
+                                           popup.Close();
+                                       },
+                                   .onClose = [&] { ++closed; }});
+    world.Run(0.5);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(closed, 1);
+
+    for (void (Popup::*close)() : {&Popup::CloseMute, &Popup::FastClose}) {
+        closed = 0;
+        Popup& popup = Open<PausePopup>({.onClose = [&] { ++closed; }});
+        (popup.*close)();
+        popup.Close();
+        EXPECT_EQ(closed, 1);
+        world.Run(0.5);
+    }
+}
+
 TEST_F(Popups, ClosingOneUnderneathLeavesTheTopOneItsBackground) {
-    Popup& lower = Open<SettingsPopup>({.skipBlackButton = true});
-    Tap({5.0f, 5.0f});
-    EXPECT_FALSE(lower.IsClosing());
+    for (void (Popup::*close)() : {&Popup::FastClose, &Popup::Close}) {
+        Popup& lower = Open<SettingsPopup>({.skipBlackButton = true});
+        Tap({5.0f, 5.0f});
+        EXPECT_FALSE(lower.IsClosing());
 
+        Open<PausePopup>();
+        const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
+        (lower.*close)();
+        world.Run(0.5);
+        EXPECT_TRUE(topBackground);
+
+        Tap({5.0f, 5.0f});
+        world.Run(0.5);
+        EXPECT_EQ(ObjectsOnScreen(), 0);
+    }
+
+    // One that no screen opened has no entry to take.
     Open<PausePopup>();
-    const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
-    lower.FastClose();
+    const Ref<PopupBackground> background = *BaseScreen::CurrentBackground;
+    world.Spawn<BonusLevelPopup>("components: [BonusLevelPopup]")->Close();
     world.Run(0.5);
-    EXPECT_TRUE(topBackground);
-
-    Tap({5.0f, 5.0f});
-    world.Run(0.5);
-    EXPECT_EQ(ObjectsOnScreen(), 0);
+    EXPECT_TRUE(background);
 }
 
 TEST_F(Popups, TheNewestScreenOpensThemAndCanDropItsNewestBackground) {
     const Ref<GameScreen> older = screen;
-    SetUp();
+    screen = world.Spawn<GameScreen>(R"(
+        components:
+          - Canvas
+          - GameScreen: {popupsParentToScale: .}
+          - SendCallbackEventAction: {_onFire: [{call: BaseScreen.ClosePopup}]}
+          - SendCallbackEventAction: {_onFire: [{call: BaseScreen.FastClose}]})");
+    const auto wired = screen->GetComponents<foundation::SendCallbackEventAction>();
     older->OpenLosePopup();
     older->Settings();
     world.Run(0.5);
     const Ref<PopupBackground> topBackground = *BaseScreen::CurrentBackground;
     ASSERT_EQ(ObjectsOnScreen(), 4);
 
-    screen->ClosePopup();
+    wired.at(0)->Fire();
     world.Run(0.5);
     EXPECT_FALSE(topBackground);
-    screen->FastClose();
+    wired.at(1)->Fire();
+    wired.at(1)->Fire();
+    world.RunFrames();
+    EXPECT_EQ(ObjectsOnScreen(), 2);
+
+    engine::Destroy(Open<PausePopup>().GetObject());
+    world.RunFrames();
     screen->FastClose();
     world.RunFrames();
     EXPECT_EQ(ObjectsOnScreen(), 2);
@@ -131,11 +176,29 @@ TEST_F(Popups, OneThatIsNotListedFailsAtTheRequest) {
 
 TEST_F(Popups, ADoubleTapLeavesALevelOnce) {
     int restarts = 0;
+    int pauses = 0;
     EventManager::Add("Restart", [&] { ++restarts; });
+    EventManager::Add("Pause", [&] { ++pauses; });
     LosePopup& lose = Open<LosePopup>();
     lose.RestartLevel();
     lose.RestartLevel();
     EXPECT_EQ(restarts, 1);
+
+    PausePopup& home = Open<PausePopup>();
+    home.Home();
+    home.Home();
+    EXPECT_EQ(restarts, 2);
+    PausePopup& resume = Open<PausePopup>();
+    resume.Resume();
+    resume.Resume();
+    EXPECT_EQ(pauses, 1);
+
+    int declines = 0;
+    const auto bonus = world.Spawn<BonusLevelPopup>("components: [BonusLevelPopup]");
+    bonus->Initialize([&] { ++declines; });
+    bonus->NoThanks();
+    bonus->NoThanks();
+    EXPECT_EQ(declines, 1);
 
     UpgradePopup& upgrade = Open<UpgradePopup>();
     upgrade.NextLevel();
@@ -242,7 +305,7 @@ TEST(Roots, AClipsEventCompletesOnlyTheLastRequestAndMayBeginTheNext) {
     EXPECT_EQ(steps, "show hide hidden");
 }
 
-TEST(Startup, TheAcceptButtonStartsTheLoadAndOnlyTheFirstHandlerOutlivesIt) {
+TEST(Startup, TheAcceptButtonStartsOneLoadAndOnlyTheFirstHandlerOutlivesIt) {
     test::World world;
     world.StartGame();
     const Ref<MainHandler> first = MainHandler::Instance();
@@ -250,10 +313,16 @@ TEST(Startup, TheAcceptButtonStartsTheLoadAndOnlyTheFirstHandlerOutlivesIt) {
     world.Run(0.5);
     EXPECT_FALSE(second);
 
-    world.Spawn<AcceptLicenseButton>("components: [AcceptLicenseButton]")->Accept();
+    std::vector<std::string> loaded;
+    Scenes::Loaded().Add([&](const std::string& name) { loaded.push_back(name); });
+    const auto accept = world.Spawn<AcceptLicenseButton>("components: [AcceptLicenseButton]");
+    accept->Accept();
+    accept->Accept();
     EXPECT_EQ(MainLoader::Instance()->percents.at(0)->GetText(), "0%");
     EXPECT_EQ(Preferences::GetInt("LicenseAccept"), 1);
     EXPECT_TRUE(world.RunUntil([] { return !MainLoader::Instance(); }, 5.0));
+    world.Run(1.0);
+    EXPECT_THAT(loaded, ElementsAre("Game"));
     EXPECT_TRUE(first);
 }
 

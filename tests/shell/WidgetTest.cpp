@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Errors.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -108,6 +109,7 @@ TEST(Counters, ADigitalCounterStepsWithoutOvershootingAndFormats) {
         formatted->UpdateValueInstantly(value);
         EXPECT_EQ(TextOf(*formatted), shown);
     }
+    EXPECT_THROW(spawn("_step: 0"), engine::DataError);  // It would count for ever.
 }
 
 TEST(Counters, AFallingTextOutlivesItsCounterAndThenGoes) {
@@ -183,7 +185,7 @@ TEST(Widgets, TabsShowOnePanelAtATime) {
     }
 }
 
-TEST(Widgets, SelectingAnItemDeselectsTheOneBefore) {
+TEST(Widgets, SelectingAnItemDeselectsTheOneBeforeAndOneWithNoContextWarns) {
     test::World world;
     world.Spawn(R"(
         components: [Main.UI.Main.SelectionContext]
@@ -197,6 +199,11 @@ TEST(Widgets, SelectingAnItemDeselectsTheOneBefore) {
         world.Get<SelectionItem>(name).Select();
     }
     EXPECT_EQ(steps, "+A-A+B-B+B");
+
+    world.TakeLog(engine::LogLevel::Warning);
+    world.Spawn<SelectionItem>("components: [SelectionItem]")->Select();
+    EXPECT_THAT(world.TakeLog(engine::LogLevel::Warning),
+                testing::ElementsAre("у выбераемого айтема нету контекста"));
 }
 
 TEST(Widgets, ZoneLinesAreSpreadEvenlyAndReplaced) {
@@ -210,6 +217,10 @@ TEST(Widgets, ZoneLinesAreSpreadEvenlyAndReplaced) {
     world.RunFrames();
     EXPECT_EQ(zones->GetTransform().ChildCount(), 5);
     EXPECT_EQ(Scenes::Find("Line")->GetTransform().LocalPosition(), engine::Vec3(-100, 5, 0));
+
+    EXPECT_EQ(zones->SetLines(-1), 1.0f);
+    world.RunFrames();
+    EXPECT_EQ(zones->GetTransform().ChildCount(), 2);
 }
 
 TEST(Widgets, AGradientPutsEachColourInItsCornerAndTakesItsTextureWithIt) {
