@@ -138,6 +138,9 @@ TEST_F(DamageTest, HealingComesFromTheOwnTeamSaturatesAndDoesNotRevive) {
     entity->Heal(INT_MAX, Team::Enemy);
     EXPECT_EQ(HealthOf(entity), 10);
     EXPECT_FALSE(entity->IsAlive());
+
+    entity->TryDealDamage(INT_MIN, Team::Player, {});
+    EXPECT_EQ(HealthOf(entity), 10) << "a negative hit heals, and saturates too";
 }
 
 TEST_F(DamageTest, TeamsListTheirEnabledMembersOnce) {
