@@ -90,6 +90,13 @@ TEST_F(DamageTest, ReactionsRunLastAndAlsoForNothingAndOnTheDead) {
               engine::BodyConstraints::None);
 }
 
+TEST_F(DamageTest, DeathRewardStopsAtTheLargestCount) {
+    const auto coins = engine::Assets::Load<meta::Currency>("Currencies/Coins");
+    coins->SetCount(INT_MAX - 2);
+    Talker()->TryDealDamage(99, Team::Player, {});
+    EXPECT_EQ(coins->Count(), INT_MAX);
+}
+
 TEST_F(DamageTest, DelayedDeathComesOnceHoweverManyHitsLandMeanwhile) {
     const int coins = Coins();
     const Ref<Damageable> entity = Talker();
