@@ -188,6 +188,11 @@ children: [{name: Guard, template: Templates/Enemies/Shielded}])");
 
     guard->TryDealDamage(0, Team::Player, {});
     EXPECT_EQ(HealthOf(guard), full - 1);
+    guard->GetObject().SetActive(false);
+    guard->GetObject().SetActive(true);
+    EXPECT_FALSE(shielded()) << "a shield cut short by deactivation is gone";
+    guard->TryDealDamage(0, Team::Player, {});
+    EXPECT_EQ(HealthOf(guard), full - 2);
     guard->TryKill(0.0f);
     EXPECT_EQ(HealthOf(guard), 0);
 }
