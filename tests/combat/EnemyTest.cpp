@@ -298,6 +298,7 @@ TEST_F(TargetingTest, ChoosesTheNearestOfTheFirstArenaAndReportsItsEnd) {
     EXPECT_EQ(logic->Target.Get(), &far->GetTransform());
 
     logic->Arenas.erase(logic->Arenas.begin());
+    engine::DestroyNow(Enlist("B", 1.0f)->GetObject());
     EXPECT_EQ(Closest(), ahead);
     logic->Arenas.clear();
     EXPECT_FALSE(Closest());
