@@ -324,14 +324,16 @@ TEST_F(DamageTest, ThresholdsFireOneForEachChangeAndOnceEach) {
     const Ref<Damageable> entity = Ball(Team::Enemy, kAway, R"(
   - CustomHealthPresenter:
       _values:
-        - {hp: 2, callback: [{call: CallRecorder.Say, with: a}]}
+        - {hp: 2, callback: [{call: CallRecorder.Say, with: a}, {call: HealthComponent.Set, with: 0}]}
         - {hp: 5, callback: [{call: CallRecorder.Say, with: b}]}
         - {hp: 7, callback: [{call: CallRecorder.Say, with: c}]})");
-    const std::pair<int, const char*> changes[] = {{7, ""}, {4, "c"}, {3, "b"}, {9, ""}, {2, ""}};
+    const std::pair<int, const char*> changes[] = {{7, ""}, {4, "c"}, {3, "b"},
+                                                   {9, ""}, {2, ""},  {1, "a"}};
     for (const auto& [health, said] : changes) {
         entity->Health()->Set(health);
         EXPECT_EQ(CallRecorder::Take(), said) << health;
     }
+    EXPECT_EQ(HealthOf(entity), 0) << "a callback may change the health without firing again";
 }
 
 TEST_F(DamageTest, ObstacleViewFollowsTheNamedHealthAndGoesWithItsPresenter) {
