@@ -5,6 +5,7 @@
 #include "combat/damage/DamageReceiver.h"
 #include "combat/damage/DamageableKiller.h"
 #include "combat/health/HealthLocator.h"
+#include "combat/health/HealthPresenter.h"
 #include "combat/health/HealthViewRoot.h"
 #include "combat/reactions/BloodEmitor.h"
 #include "combat/reactions/PushEffects.h"
@@ -349,6 +350,12 @@ TEST_F(DamageTest, ObstacleViewFollowsTheNamedHealthAndGoesWithItsPresenter) {
     EXPECT_FLOAT_EQ(view->Fraction(), 0.5f);
     health->Init(0);
     EXPECT_EQ(view->Fraction(), 0.0f);
+
+    const auto other = world.Spawn<HealthComponent>("components: [HealthComponent: {Max: 4}]");
+    other->Set(1);
+    presenter->GetComponent<HealthPresenter>()->Subscribe(other);
+    health->Init(100);
+    EXPECT_FLOAT_EQ(view->Fraction(), 0.25f) << "it follows only its latest source";
 
     engine::DestroyNow(health->GetObject());
     EXPECT_FALSE(HealthLocator::TryGet("Gate"));
