@@ -133,6 +133,13 @@ TEST_F(MotionTest, WalkStopsWithItsPathAndDoesNotBlockTheNext) {
     follower->ChangeProvider(Path("[[0, 0, 0], [0, 0, -2]]"), 0);
     ASSERT_TRUE(WalkToTheEnd());
     EXPECT_NEAR(Position().z, -2.0f, 0.35f);
+
+    follower->ChangeProvider(Path("[[0, 0, 0], [0, 0, 2]]"), 0);
+    world.Run(0.2);
+    player->GetObject().SetActive(false);  // Which ends the walk's routine.
+    player->GetObject().SetActive(true);
+    ASSERT_TRUE(WalkToTheEnd()) << "a walk cut short sets off again";
+    EXPECT_NEAR(Position().z, 2.0f, 0.35f);
 }
 
 TEST_F(MotionTest, SearcherJoinsTheNearestPathWhichLoopsUntilDetached) {
