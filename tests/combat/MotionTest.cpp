@@ -97,6 +97,8 @@ TEST_F(MotionTest, SmoothPathHasItsPointsBeforeAnyTargetIsAsked) {
         EXPECT_FALSE(Smoothed(kLine, smoothness)->IsCompleted(count - 1));
     }
     EXPECT_TRUE(Smoothed("[]")->IsCompleted(0));
+    EXPECT_THROW(world.Spawn("components: [SmoothPathRouter: {_segmentDistance: 0}]"),
+                 engine::DataError);
 
     const auto corner = Smoothed("[[0, 0, 0], [0, 0, 4], [4, 0, 4]]");
     const Vec3 middle = *corner->GetTargetPosition(16);
