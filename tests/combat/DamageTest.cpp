@@ -5,6 +5,7 @@
 #include "combat/damage/DamageReceiver.h"
 #include "combat/damage/DamageableKiller.h"
 #include "combat/health/HealthLocator.h"
+#include "combat/health/HealthPresenter.h"
 #include "combat/health/HealthViewRoot.h"
 #include "combat/reactions/BloodEmitor.h"
 #include "combat/reactions/PushEffects.h"
@@ -90,6 +91,13 @@ TEST_F(DamageTest, ReactionsRunLastAndAlsoForNothingAndOnTheDead) {
               engine::BodyConstraints::None);
 }
 
+TEST_F(DamageTest, DeathRewardStopsAtTheLargestCount) {
+    const auto coins = engine::Assets::Load<meta::Currency>("Currencies/Coins");
+    coins->SetCount(INT_MAX - 2);
+    Talker()->TryDealDamage(99, Team::Player, {});
+    EXPECT_EQ(coins->Count(), INT_MAX);
+}
+
 TEST_F(DamageTest, DelayedDeathComesOnceHoweverManyHitsLandMeanwhile) {
     const int coins = Coins();
     const Ref<Damageable> entity = Talker();
@@ -138,6 +146,9 @@ TEST_F(DamageTest, HealingComesFromTheOwnTeamSaturatesAndDoesNotRevive) {
     entity->Heal(INT_MAX, Team::Enemy);
     EXPECT_EQ(HealthOf(entity), 10);
     EXPECT_FALSE(entity->IsAlive());
+
+    entity->TryDealDamage(INT_MIN, Team::Player, {});
+    EXPECT_EQ(HealthOf(entity), 10) << "a negative hit heals, and saturates too";
 }
 
 TEST_F(DamageTest, TeamsListTheirEnabledMembersOnce) {
@@ -178,6 +189,11 @@ children: [{name: Guard, template: Templates/Enemies/Shielded}])");
 
     guard->TryDealDamage(0, Team::Player, {});
     EXPECT_EQ(HealthOf(guard), full - 1);
+    guard->GetObject().SetActive(false);
+    guard->GetObject().SetActive(true);
+    EXPECT_FALSE(shielded()) << "a shield cut short by deactivation is gone";
+    guard->TryDealDamage(0, Team::Player, {});
+    EXPECT_EQ(HealthOf(guard), full - 2);
     guard->TryKill(0.0f);
     EXPECT_EQ(HealthOf(guard), 0);
 }
@@ -309,14 +325,16 @@ TEST_F(DamageTest, ThresholdsFireOneForEachChangeAndOnceEach) {
     const Ref<Damageable> entity = Ball(Team::Enemy, kAway, R"(
   - CustomHealthPresenter:
       _values:
-        - {hp: 2, callback: [{call: CallRecorder.Say, with: a}]}
+        - {hp: 2, callback: [{call: CallRecorder.Say, with: a}, {call: HealthComponent.Set, with: 0}]}
         - {hp: 5, callback: [{call: CallRecorder.Say, with: b}]}
         - {hp: 7, callback: [{call: CallRecorder.Say, with: c}]})");
-    const std::pair<int, const char*> changes[] = {{7, ""}, {4, "c"}, {3, "b"}, {9, ""}, {2, ""}};
+    const std::pair<int, const char*> changes[] = {{7, ""}, {4, "c"}, {3, "b"},
+                                                   {9, ""}, {2, ""},  {1, "a"}};
     for (const auto& [health, said] : changes) {
         entity->Health()->Set(health);
         EXPECT_EQ(CallRecorder::Take(), said) << health;
     }
+    EXPECT_EQ(HealthOf(entity), 0) << "a callback may change the health without firing again";
 }
 
 TEST_F(DamageTest, ObstacleViewFollowsTheNamedHealthAndGoesWithItsPresenter) {
@@ -332,6 +350,12 @@ TEST_F(DamageTest, ObstacleViewFollowsTheNamedHealthAndGoesWithItsPresenter) {
     EXPECT_FLOAT_EQ(view->Fraction(), 0.5f);
     health->Init(0);
     EXPECT_EQ(view->Fraction(), 0.0f);
+
+    const auto other = world.Spawn<HealthComponent>("components: [HealthComponent: {Max: 4}]");
+    other->Set(1);
+    presenter->GetComponent<HealthPresenter>()->Subscribe(other);
+    health->Init(100);
+    EXPECT_FLOAT_EQ(view->Fraction(), 0.25f) << "it follows only its latest source";
 
     engine::DestroyNow(health->GetObject());
     EXPECT_FALSE(HealthLocator::TryGet("Gate"));

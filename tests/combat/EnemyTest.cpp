@@ -224,6 +224,23 @@ children: [{name: Skill}])");
     EXPECT_FALSE(engine::Scenes::Find("Skill"));
 }
 
+TEST_F(EnemyTest, SwitchedOffAndOnItListensOnceAndItsCorpseIsNotListedAgain) {
+    const Ref<Damageable> entity = Ball(Team::Enemy, {0.0f, 5.0f, 0.0f}, "  - Enemy");
+    const Ref<Enemy> enemy = entity->GetComponent<Enemy>();
+    const auto switchOffAndOn = [&] {
+        enemy->SetEnabled(false);
+        enemy->SetEnabled(true);
+    };
+    const std::size_t listeners = entity->Health()->HealthChanged.Size();
+    switchOffAndOn();
+    EXPECT_EQ(entity->Health()->HealthChanged.Size(), listeners);
+    EXPECT_EQ(Enemy::All().size(), 1u);
+
+    entity->TryDealDamage(99, Team::Player, {});
+    switchOffAndOn();
+    EXPECT_THAT(Enemy::All(), IsEmpty());
+}
+
 TEST_F(EnemyTest, WatcherFacesTheNearestLivingMemberOfItsTeam) {
     const Ref<Damageable> near = Ball(Team::Enemy, {13.0f, 5.0f, 0.0f});
     Ball(Team::Enemy, {10.0f, 5.0f, -6.0f}, R"(
@@ -298,6 +315,7 @@ TEST_F(TargetingTest, ChoosesTheNearestOfTheFirstArenaAndReportsItsEnd) {
     EXPECT_EQ(logic->Target.Get(), &far->GetTransform());
 
     logic->Arenas.erase(logic->Arenas.begin());
+    engine::DestroyNow(Enlist("B", 1.0f)->GetObject());
     EXPECT_EQ(Closest(), ahead);
     logic->Arenas.clear();
     EXPECT_FALSE(Closest());

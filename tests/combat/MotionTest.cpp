@@ -97,6 +97,8 @@ TEST_F(MotionTest, SmoothPathHasItsPointsBeforeAnyTargetIsAsked) {
         EXPECT_FALSE(Smoothed(kLine, smoothness)->IsCompleted(count - 1));
     }
     EXPECT_TRUE(Smoothed("[]")->IsCompleted(0));
+    EXPECT_THROW(world.Spawn("components: [SmoothPathRouter: {_segmentDistance: 0}]"),
+                 engine::DataError);
 
     const auto corner = Smoothed("[[0, 0, 0], [0, 0, 4], [4, 0, 4]]");
     const Vec3 middle = *corner->GetTargetPosition(16);
@@ -133,6 +135,13 @@ TEST_F(MotionTest, WalkStopsWithItsPathAndDoesNotBlockTheNext) {
     follower->ChangeProvider(Path("[[0, 0, 0], [0, 0, -2]]"), 0);
     ASSERT_TRUE(WalkToTheEnd());
     EXPECT_NEAR(Position().z, -2.0f, 0.35f);
+
+    follower->ChangeProvider(Path("[[0, 0, 0], [0, 0, 2]]"), 0);
+    world.Run(0.2);
+    player->GetObject().SetActive(false);  // Which ends the walk's routine.
+    player->GetObject().SetActive(true);
+    ASSERT_TRUE(WalkToTheEnd()) << "a walk cut short sets off again";
+    EXPECT_NEAR(Position().z, 2.0f, 0.35f);
 }
 
 TEST_F(MotionTest, SearcherJoinsTheNearestPathWhichLoopsUntilDetached) {
