@@ -147,6 +147,17 @@ TEST_F(EconomyTest, ATrackedVariableSumsItsMovesAndIsSavedUnderItsKey) {
     EXPECT_FALSE(VariableTracker::TryGetData("Unseen"));
 }
 
+TEST_F(EconomyTest, ATrackedWholeNumberAndItsSumsStopAtTheEndsOfAnInt) {
+    for (const int count : {INT_MAX, INT_MAX, INT_MIN, INT_MIN}) {
+        VariableTracker::AddValue("Huge", count);
+    }
+    const VariableData data = TrackingVariable{"Huge"}.GetData();
+    EXPECT_EQ(data.CurrentIntValue, INT_MIN);
+    EXPECT_EQ(data.MaxIntValue, INT_MAX);
+    EXPECT_EQ(data.AddIntValue, INT_MAX);
+    EXPECT_EQ(data.ReducedIntValue, INT_MAX);
+}
+
 TEST_F(EconomyTest, AnUnreadableVariableStartsAgainFromZero) {
     for (const std::string garbage : {"{", R"({"Type":7})"}) {
         Preferences::SetString("Analytics." + garbage, garbage);
