@@ -167,6 +167,18 @@ TEST_F(EconomyTest, AnUnreadableVariableStartsAgainFromZero) {
     }
 }
 
+TEST_F(EconomyTest, WithTrackingOffAVariableReadsAsZeroAndNothingIsSaved) {
+    world.Write("Configs/AnalyticsConfig",
+                "{type: AnalyticsConfig, EnableVariableTracking: false}");
+    world.Restart();
+    VariableTracker::AddValue("Score", 5);
+
+    const VariableData data = TrackingVariable{"Score"}.GetData();
+    EXPECT_EQ(data.Key, "Score");
+    EXPECT_EQ(data.GetValue(TrackingType::Added), 0.0f);
+    EXPECT_FALSE(Preferences::HasKey("Analytics.Score"));
+}
+
 TEST_F(EconomyTest, WithoutAutoSaveATrackedCurrencyIsSavedOnlyWhenAsked) {
     world.Write("Configs/AnalyticsConfig", "{type: AnalyticsConfig, _isAutoSave: false}");
     world.Restart();
