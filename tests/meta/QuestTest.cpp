@@ -91,7 +91,7 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
     WriteQuest("Hour", "{type: RealTime, Seconds: 3600}");
     WriteQuest("Played", "{type: InGameTime, Seconds: 2}");
     WriteQuest("Open", "Infinity");
-    Give("Hour");
+    const auto first = Give("Hour");
     Give("Played");
     Give("Open");
     WallClock::Shift(30min);
@@ -109,6 +109,7 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
     QuestManager::Tick(0.5f);
     EXPECT_THAT(ranOut, ElementsAre(0, 1));
     EXPECT_EQ(later->TryGetRemainingTime(), 29min);
+    EXPECT_EQ(first->TryGetRemainingTime(), 0min);
     world.Restart();
     EXPECT_THAT(Running(), ElementsAre("Open", "Hour"));
 }
