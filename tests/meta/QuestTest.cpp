@@ -93,6 +93,7 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
     WriteQuest("Open", "Infinity");
     const auto first = Give("Hour");
     Give("Played");
+    Give("Played");
     Give("Open");
     WallClock::Shift(30min);
     const auto later = Give("Hour");
@@ -107,7 +108,7 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
 
     WallClock::Shift(24h + 31min);
     QuestManager::Tick(0.5f);
-    EXPECT_THAT(ranOut, ElementsAre(0, 1));
+    EXPECT_THAT(ranOut, ElementsAre(0, 1, 2));
     EXPECT_EQ(later->TryGetRemainingTime(), 29min);
     EXPECT_EQ(first->TryGetRemainingTime(), 0min);
     world.Restart();
