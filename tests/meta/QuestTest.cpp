@@ -181,6 +181,16 @@ TEST_F(QuestTest, TheExampleWindowTicksItsQuestsAndHidesThePanelOfOneThatRanOut)
     EXPECT_FALSE(engine::Scenes::Find("Panel"));
 }
 
+TEST_F(QuestTest, AThrowingListenerDoesNotStopTheQuestsClocks) {
+    WriteQuest("Played", "{type: InGameTime, Seconds: 2}");
+    Give("Played");
+    QuestManager::AnyQuestDataChanged->Add([] { throw std::runtime_error("listener failed"); });
+    world.Spawn("components: [QuestsUpdater]");
+    world.Run(3.0);
+    EXPECT_THAT(Running(), IsEmpty());
+    EXPECT_THAT(world.TakeLog(LogLevel::Error), testing::Not(IsEmpty()));
+}
+
 TEST_F(QuestTest, ATimerIsOutOnlyAfterItsWholeDuration) {
     RealTimeTimer timer("Egg", 60);
     EXPECT_TRUE(timer.IsTimeOut());
