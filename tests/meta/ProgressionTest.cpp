@@ -124,6 +124,11 @@ TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
     EXPECT_GT(buy("LeftFire"), 0);
     EXPECT_EQ(buy("LeftFire"), 0);
     EXPECT_TRUE(SkinsManager::LeftHandSkinService().IsAllSkinOpened(3));
+
+    const engine::Text& dear = world.Get<engine::Text>("RightIce/Locked/Buy/Price/Coins/Label");
+    EXPECT_EQ(dear.GetColor(), engine::kWhite);
+    Coins().SetCount(0);
+    EXPECT_NE(dear.GetColor(), engine::kWhite);
 }
 
 TEST_F(ProgressionTest, SkinsFillPagesInOrderWithADotForEach) {
