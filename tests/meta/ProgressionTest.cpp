@@ -148,6 +148,10 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
           - {_price: Free}
           - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 10}}
           - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 20}})");
+    world.Write("Vault", R"(
+        type: ShopItem
+        IsUnlockable: true
+        UnlockConditions: [{type: CheckSavedValue, _key: Never, _requiredValue: 2}])");
     world.Write("Row", R"(
         components: [ShopItemUI: {PriceVisualizer: Price, Selection: Mark}]
         children:
@@ -159,11 +163,12 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
                 components: [Main.UI.Shop.CurrencyPriceVisualizer: {_text: Label, _icon: Icon}])");
     Coins().SetCount(15);
     world.Spawn(R"(
-        components: [Main.UI.Shop.SelectionContext: {Context: [Worn, Locked, Steps]}]
+        components: [Main.UI.Shop.SelectionContext: {Context: [Worn, Locked, Steps, Bare]}]
         children:
           - {name: Worn, template: Row, components: [ShopItemUI: {Item: $Shop/Fire}]}
           - {name: Locked, template: Row, components: [ShopItemUI: {Item: $Shop/Ice, SelectContext: /}]}
-          - {name: Steps, template: Row, components: [ShopItemUI: {Item: $Chain}]})");
+          - {name: Steps, template: Row, components: [ShopItemUI: {Item: $Chain}]}
+          - {name: Bare, template: Row, components: [ShopItemUI: {Item: $Vault, SelectContext: /}]})");
     world.RunFrames();
     const auto isSeen = [&](const char* path) {
         return world.Get<engine::CanvasGroup>(path).Alpha() > 0;
@@ -173,6 +178,9 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
     world.Get<ShopItemUI>("Locked").Select();
     EXPECT_FALSE(isSeen("Worn/Mark"));
     EXPECT_TRUE(isSeen("Locked/Mark"));
+    world.Get<ShopItemUI>("Bare").Select();
+    world.Get<ShopItemUI>("Locked").Select();
+    EXPECT_FALSE(isSeen("Bare/Mark"));
 
     const engine::Text& price = world.Get<engine::Text>("Steps/Price/Amount/Label");
     EXPECT_EQ(price.GetText(), "10");
