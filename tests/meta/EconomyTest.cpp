@@ -11,6 +11,7 @@
 #include "meta/tracking/TrackingExamples.h"
 #include "meta/tracking/VariableTracker.h"
 #include "meta/visual/SkyboxHandler.h"
+#include "meta/visual/VisualConfig.h"
 #include "meta/visual/VisualManager.h"
 #include "shell/saving/PlayerStats.h"
 #include "support/CallRecorder.h"
@@ -233,6 +234,7 @@ TEST_F(EconomyTest, ASkyGetsACopyOfItsMaterialUnlessTheParametersAreOff) {
 
 TEST_F(EconomyTest, ObjectsOfALookShowOnlyWhileItIsSelected) {
     Preferences::SetInt(VisualManager::Key, 99);
+    EXPECT_EQ(VisualManager::SelectedVisual(), VisualConfig::Instance()->SelectedFromStart);
     const auto cactus = world.Spawn("components: [{VisualVariant: {_visual: $Looks/Desert}}]");
     world.RunFrames();
 
