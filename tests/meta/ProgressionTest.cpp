@@ -88,6 +88,15 @@ TEST_F(ProgressionTest, WinsWalkTheListEvenWhenTheyOvershoot) {
     EXPECT_EQ(UnlockHandler::WinCount(), 0);
 }
 
+TEST_F(ProgressionTest, ANegativeSavedCounterCountsOnFromZero) {
+    SpawnScreen();
+    SaveSystem::Save(UnlockHandler::PrefsKey, -50);
+    SaveSystem::Save("UnlockedCounter", -5);
+    UnlockHandler::TryShowUnlockProgress();
+    EXPECT_EQ(UnlockHandler::WinCount(), 1);
+    EXPECT_EQ(UnlockHandler::UnlockedCount(), 0);
+}
+
 TEST_F(ProgressionTest, EachDayPaysWhatItsCellShows) {
     ShopItem& track = *StickyFactorConfig::Instance()->Rewards;
     ASSERT_EQ(track.Upgrades.size(), track.Products.size() + 1);
