@@ -223,6 +223,18 @@ Elements:
     EXPECT_EQ(test::CallRecorder::Take(), "over");
 }
 
+TEST_F(SpawningTest, WavesResumedWhileRunningGoOnAsOneRun) {
+    world.Write(
+        "Pair",
+        "{type: WavesPreset, Elements: [Instructions: [Template: $Crate, Template: $Crate]]}");
+    Rig("WaveSpawn: {_waves: $Pair}");
+    control->TryBegin();
+    control->Unpause();
+    control->Unpause();
+    world.Run(2.5);
+    EXPECT_THAT(times, About({1.0, 2.0}));
+}
+
 class KeyedPoolTest : public SpawningTest {
 protected:
     KeyedPoolTest() {
