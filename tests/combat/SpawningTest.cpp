@@ -3,6 +3,7 @@
 #include "combat/Battlefield.h"
 #include "combat/pools/PoolUtility.h"
 #include "combat/spawning/SpawnPresenter.h"
+#include "combat/spawning/SpawnTransformer.h"
 #include "combat/waves/WaveSpawn.h"
 #include "engine/core/Geometry.h"
 #include "engine/time/Time.h"
@@ -180,6 +181,15 @@ TEST_F(SpawningTest, TransformerTurnsAndPlacesWithinItsRanges) {
     EXPECT_THAT(angles, ElementsAre(0, 90, 180));
     EXPECT_THAT(places.min, IsNear(Vec3(10, 5, 20), 0.2f));
     EXPECT_THAT(places.max, IsNear(Vec3(12, 5, 21), 0.2f));
+}
+
+TEST_F(SpawningTest, ARandomTurnNeedsAStepOfOneTo360Degrees) {
+    for (const int step : {-90, 361, 0}) {
+        Rig(fmt::format("SpawnTransformer: {{_rotating: Random, _rotationStep: {}}}", step));
+        const auto transformer = control->GetComponent<SpawnTransformer>();
+        EXPECT_THROW(transformer->Transform(control->GetComponent<Transform>()), std::out_of_range)
+            << step;
+    }
 }
 
 TEST_F(SpawningTest, WavesOfASceneSpawnAndFinish) {
