@@ -283,8 +283,19 @@ TEST_F(KeyedPoolTest, CopiesComeBackLastInFirstOutAndOnlyOnce) {
     const Ref<Transform> third = Get();
     EXPECT_EQ(pool->GetTransform().ChildCount(), 3);
     pool->Return(third);
+    EXPECT_EQ(Get(), third);
+    pool->Return(third);
     engine::DestroyNow(third->GetObject());
     EXPECT_TRUE(Get());
+}
+
+TEST_F(KeyedPoolTest, APoolTakesItsFreeCopiesAlongButNoneThatIsLent) {
+    const Ref<Transform> lent = Get();
+    const Ref<Transform> free = pool->currentPool->InPool.back();
+    engine::DestroyNow(pool);
+    world.RunFrames();
+    EXPECT_TRUE(lent);
+    EXPECT_FALSE(free);
 }
 
 TEST_F(KeyedPoolTest, KeyBelongsToOnePoolUntilItsSceneCloses) {
