@@ -277,8 +277,11 @@ TEST_F(WeaponTest, PickupsRenewTheFirstOnesWeaponAndTakeOverInTurn) {
     EXPECT_EQ(caster->SelectedWeaponBase()->BulletCount(), 20);
     EXPECT_EQ(caster->LocalTear(), 1);
 
-    caster->SelectedWeaponBase()->SetBulletCount(0);
+    const Ref<WeaponBase> spent = caster->SelectedWeaponBase();
+    spent->SetBulletCount(0);
     EXPECT_EQ(Events(), "-Water shot on main:Fireball ");
+    spent->SetBulletCount(0);  // Its object lasts to the end of the frame.
+    EXPECT_EQ(Events(), "");
     caster->SelectSpell(Spell("Impulse"));
     EXPECT_EQ(Events(), "on main:Fireball active:Impulse ");
 
