@@ -324,6 +324,9 @@ _spells:
   - {name: Egg, _spellData: {type: LaserData, _craft: [_mode: {type: CraftViaSpell}]}})");
     EXPECT_THAT([] { engine::Assets::Load<SpellsConfig>("Circular"); },
                 ThrowsMessage<engine::DataError>(HasSubstr("spell 0 (Hen) contains itself")));
+    world.Write("Activated", "{type: SpellsConfig, _startSpells: [_isActivateSpell: true]}");
+    EXPECT_THAT([] { engine::Assets::Load<SpellsConfig>("Activated"); },
+                ThrowsMessage<engine::DataError>(HasSubstr("cannot be an activated spell")));
 
     world.Write("Configs/SpellsConfig", R"(
 type: SpellsConfig
