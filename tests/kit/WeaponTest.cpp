@@ -216,6 +216,12 @@ TEST_F(WeaponTest, MeteorFallsShortOfAFarTargetAndBlastsAllBelowIt) {
                 IsNear(Vec3(0.0f, 7.004f, 7.004f), 0.01f));
     EXPECT_THAT(MeteorProjectile::CalculateVelocity({}, {0.0f, -30.0f, 10.0f}, 45.0f),
                 IsNear(Vec3(0.0f, 7.004f, 7.004f), 0.01f));
+    for (const auto& [angle, within] : {std::pair(0.0f, 1.0f), {-30.0f, 1.0f}, {90.0f, 89.0f}}) {
+        const Vec3 to(0.0f, 0.0f, 10.0f);
+        EXPECT_EQ(MeteorProjectile::CalculateVelocity({}, to, angle),
+                  MeteorProjectile::CalculateVelocity({}, to, within))
+            << angle;
+    }
 
     world.Write(
         "Templates/Weapons/Projectiles/Meteor",
