@@ -226,6 +226,7 @@ TEST_F(WeaponTest, MeteorFallsShortOfAFarTargetAndBlastsAllBelowIt) {
     world.Write(
         "Templates/Weapons/Projectiles/Meteor",
         "template: Templates/Weapons/Projectiles/Projectile\ncomponents: [MeteorProjectile]");
+    world.SetFrameRate(10);  // Several steps a frame, and a landed meteor lives to its end.
     Open();
     const Ref<Damageable> aimedAt = Dummy({11.0f, 1.0f, 11.0f});
     const Ref<Damageable> below = Dummy({7.5f, -60.0f, 7.5f});
