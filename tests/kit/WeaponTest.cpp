@@ -196,8 +196,11 @@ components:
 TEST_F(WeaponTest, ProjectileKeepsItsOwnStatsAndCanHeal) {
     Open();
     const Ref<Damageable> friendly = Dummy({0.0f, 1.0f, 6.0f});
-    friendly->ChangeTeam(combat::Team::Neitral);
-    friendly->Health()->Set(900);
+    const Ref<Damageable> twin = Dummy({0.1f, 1.0f, 6.0f});  // Entered in the same step.
+    for (const Ref<Damageable>& dummy : {friendly, twin}) {
+        dummy->ChangeTeam(combat::Team::Neitral);
+        dummy->Health()->Set(900);
+    }
     const auto shot = world.Spawn<SimpleProjectile>(R"(
 template: Templates/Weapons/Projectiles/Projectile
 position: [0, 1, 3]
@@ -207,7 +210,7 @@ components: [SimpleProjectile])");
     shot->Init(30, false);
     stat = {};
     world.Run(1.0);
-    EXPECT_EQ(Lost(friendly), 70);
+    EXPECT_EQ(Lost(friendly) + Lost(twin), 170);
     EXPECT_FALSE(shot);
 }
 
