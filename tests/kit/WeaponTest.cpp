@@ -169,6 +169,20 @@ TEST_F(WeaponTest, WeaponReloadsFirstAndAimsOnlyAtTheLivingInItsBox) {
     EXPECT_EQ(Lost(inTheCorner), 10);
 }
 
+TEST_F(WeaponTest, WeaponSwitchedOffInMidReloadShootsAgainOnceBack) {
+    Open();
+    const Ref<Damageable> dummy = Dummy({0.0f, 1.0f, 4.0f});
+    caster->SelectSpell(Spell("Fireball"));
+    caster->StartUse();
+    world.RunFrames(2);
+    engine::Object& weapon = caster->SelectedWeaponBase()->GetObject();
+    weapon.SetActive(false);
+    world.RunFrames(2);
+    weapon.SetActive(true);
+    world.Run(3.0);
+    EXPECT_GT(Lost(dummy), 0);
+}
+
 TEST_F(WeaponTest, WeaponPlacedByHandNeverRunsOutOfInfiniteCharges) {
     Open();
     const Ref<Damageable> dummy = Dummy({0.0f, 1.0f, 4.0f});
