@@ -144,6 +144,8 @@ TEST_F(SpawningTest, ProvidersGiveTheirPoints) {
     } cases[] = {
         {"SerialSpawnPointProvider, _points: [C, A]", {3, 1, 3, 1}, 5},
         {"PresetSpawnPointProvider, Preset: Points", {1, 2, 3, 1}, 5},
+        {"PresetSpawnPointProvider, Preset: Points, _lastIndex: 0", {2, 3, 1}, 5},
+        {"SerialSpawnPointProvider, _points: [C, A, B], _lastIndex: 1", {2, 3}, 5},
         {"RandomSpawnPointProvider, _points: [B]", {2, 2}, 5},
         {"FreePointProvider, _points: [B, C, A]", {2, 3, 1}, 5},
         {"TopScreenSpawnPointProvider, _root: C, _camera: Camera, _offset: 1", {3, 3}, 13}};
