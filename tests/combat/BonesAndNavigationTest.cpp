@@ -1,6 +1,7 @@
 #include "combat/Battlefield.h"
 #include "combat/bones/RagdollEnabler.h"
 #include "combat/bones/RagdollHandler.h"
+#include "combat/navigation/NavMeshPathProvider.h"
 #include "combat/navigation/NavmeshNavigationController.h"
 #include "combat/navigation/WaypointNavigator.h"
 #include "engine/scene/Instantiate.h"
@@ -136,6 +137,9 @@ components:
     walker->StopMovement();
     const Vec3 stopped = walker->GetTransform().Position();
     walker->SetDestination({8.0f, 0.0f, 8.0f});
+    const std::span<const Vec3> plan = walker->GetComponent<NavMeshPathProvider>()->FullPath();
+    ASSERT_FALSE(plan.empty());
+    EXPECT_THAT(plan.front(), IsNear(stopped, 0.2f));
     walker->UpdateRoute(0.1f);
     walker->UpdateRoute(0.1f);
     EXPECT_EQ(walker->GetTransform().Position(), stopped);

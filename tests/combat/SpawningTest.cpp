@@ -3,6 +3,7 @@
 #include "combat/Battlefield.h"
 #include "combat/pools/PoolUtility.h"
 #include "combat/spawning/SpawnPresenter.h"
+#include "combat/spawning/SpawnTransformer.h"
 #include "combat/waves/WaveSpawn.h"
 #include "engine/core/Geometry.h"
 #include "engine/time/Time.h"
@@ -143,6 +144,8 @@ TEST_F(SpawningTest, ProvidersGiveTheirPoints) {
     } cases[] = {
         {"SerialSpawnPointProvider, _points: [C, A]", {3, 1, 3, 1}, 5},
         {"PresetSpawnPointProvider, Preset: Points", {1, 2, 3, 1}, 5},
+        {"PresetSpawnPointProvider, Preset: Points, _lastIndex: 0", {2, 3, 1}, 5},
+        {"SerialSpawnPointProvider, _points: [C, A, B], _lastIndex: 1", {2, 3}, 5},
         {"RandomSpawnPointProvider, _points: [B]", {2, 2}, 5},
         {"FreePointProvider, _points: [B, C, A]", {2, 3, 1}, 5},
         {"TopScreenSpawnPointProvider, _root: C, _camera: Camera, _offset: 1", {3, 3}, 13}};
@@ -180,6 +183,15 @@ TEST_F(SpawningTest, TransformerTurnsAndPlacesWithinItsRanges) {
     EXPECT_THAT(angles, ElementsAre(0, 90, 180));
     EXPECT_THAT(places.min, IsNear(Vec3(10, 5, 20), 0.2f));
     EXPECT_THAT(places.max, IsNear(Vec3(12, 5, 21), 0.2f));
+}
+
+TEST_F(SpawningTest, ARandomTurnNeedsAStepOfOneTo360Degrees) {
+    for (const int step : {-90, 361, 0}) {
+        Rig(fmt::format("SpawnTransformer: {{_rotating: Random, _rotationStep: {}}}", step));
+        const auto transformer = control->GetComponent<SpawnTransformer>();
+        EXPECT_THROW(transformer->Transform(control->GetComponent<Transform>()), std::out_of_range)
+            << step;
+    }
 }
 
 TEST_F(SpawningTest, WavesOfASceneSpawnAndFinish) {
@@ -223,6 +235,18 @@ Elements:
     EXPECT_EQ(test::CallRecorder::Take(), "over");
 }
 
+TEST_F(SpawningTest, WavesResumedWhileRunningGoOnAsOneRun) {
+    world.Write(
+        "Pair",
+        "{type: WavesPreset, Elements: [Instructions: [Template: $Crate, Template: $Crate]]}");
+    Rig("WaveSpawn: {_waves: $Pair}");
+    control->TryBegin();
+    control->Unpause();
+    control->Unpause();
+    world.Run(2.5);
+    EXPECT_THAT(times, About({1.0, 2.0}));
+}
+
 class KeyedPoolTest : public SpawningTest {
 protected:
     KeyedPoolTest() {
@@ -261,8 +285,19 @@ TEST_F(KeyedPoolTest, CopiesComeBackLastInFirstOutAndOnlyOnce) {
     const Ref<Transform> third = Get();
     EXPECT_EQ(pool->GetTransform().ChildCount(), 3);
     pool->Return(third);
+    EXPECT_EQ(Get(), third);
+    pool->Return(third);
     engine::DestroyNow(third->GetObject());
     EXPECT_TRUE(Get());
+}
+
+TEST_F(KeyedPoolTest, APoolTakesItsFreeCopiesAlongButNoneThatIsLent) {
+    const Ref<Transform> lent = Get();
+    const Ref<Transform> free = pool->currentPool->InPool.back();
+    engine::DestroyNow(pool);
+    world.RunFrames();
+    EXPECT_TRUE(lent);
+    EXPECT_FALSE(free);
 }
 
 TEST_F(KeyedPoolTest, KeyBelongsToOnePoolUntilItsSceneCloses) {

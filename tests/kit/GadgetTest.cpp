@@ -74,6 +74,8 @@ components:
     EXPECT_EQ(AllocationsIn(5), 0u);
 
     InputQueue::TouchMove(0, OnScreen({0, 0, 25}));
+    world.RunFrames(2);
+    EXPECT_THAT(body->Position(), IsAt(2, 1, 3, 0.1f));
     InputQueue::TouchUp(0);
     world.RunFrames(3);
     EXPECT_THAT(body->Position(), IsAt(2, 1, 3, 0.1f));

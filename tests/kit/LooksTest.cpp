@@ -107,6 +107,11 @@ children:
     controller->ShowAll();
     world.Run(1.1);
     EXPECT_EQ(alpha("Near"), 1.0f);
+
+    engine::DestroyNow(world.Get<FadeableRenderer>("Near").GetObject());
+    controller->HideAll();
+    world.Run(1.1);
+    EXPECT_FLOAT_EQ(alpha("Level"), 0.2f);
 }
 
 TEST_F(LooksTest, ShadowsAndBillboardsKeepTheirPoseUnderATumblingOwner) {

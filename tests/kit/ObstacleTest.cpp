@@ -130,6 +130,16 @@ TEST_F(ObstacleTest, EqualEndsAndEmptyPathsMoveNothing) {
     EXPECT_THAT(empty->GetTransform().Position(), IsAt(0, 0, 0));
 }
 
+TEST_F(ObstacleTest, DrawingItsAidsLeavesAMotionToStartFromThePoseItFinds) {
+    const auto tweened = Tweened(
+        "StartMoveFromThisPosition: true, Speed: 0, "
+        "MotionType: {type: LerpMovement, _min: [-1, 0, 0], _max: [1, 0, 0]}");
+    static_cast<engine::IDrawsGizmos&>(*tweened).OnDrawGizmosSelected();
+    world.RunFrames(2);
+    EXPECT_EQ(tweened->Dynamic().Value(), 0.5f);
+    EXPECT_THAT(tweened->GetTransform().Position(), IsAt(0, 0, 0));
+}
+
 TEST_F(ObstacleTest, WrongSetUpsAreReported) {
     const auto obstacle = world.Spawn<DynamicObstacle>(R"(
 rotation: [0, 30, 0]

@@ -169,6 +169,20 @@ TEST_F(WeaponTest, WeaponReloadsFirstAndAimsOnlyAtTheLivingInItsBox) {
     EXPECT_EQ(Lost(inTheCorner), 10);
 }
 
+TEST_F(WeaponTest, WeaponSwitchedOffInMidReloadShootsAgainOnceBack) {
+    Open();
+    const Ref<Damageable> dummy = Dummy({0.0f, 1.0f, 4.0f});
+    caster->SelectSpell(Spell("Fireball"));
+    caster->StartUse();
+    world.RunFrames(2);
+    engine::Object& weapon = caster->SelectedWeaponBase()->GetObject();
+    weapon.SetActive(false);
+    world.RunFrames(2);
+    weapon.SetActive(true);
+    world.Run(3.0);
+    EXPECT_GT(Lost(dummy), 0);
+}
+
 TEST_F(WeaponTest, WeaponPlacedByHandNeverRunsOutOfInfiniteCharges) {
     Open();
     const Ref<Damageable> dummy = Dummy({0.0f, 1.0f, 4.0f});
@@ -196,8 +210,11 @@ components:
 TEST_F(WeaponTest, ProjectileKeepsItsOwnStatsAndCanHeal) {
     Open();
     const Ref<Damageable> friendly = Dummy({0.0f, 1.0f, 6.0f});
-    friendly->ChangeTeam(combat::Team::Neitral);
-    friendly->Health()->Set(900);
+    const Ref<Damageable> twin = Dummy({0.1f, 1.0f, 6.0f});  // Entered in the same step.
+    for (const Ref<Damageable>& dummy : {friendly, twin}) {
+        dummy->ChangeTeam(combat::Team::Neitral);
+        dummy->Health()->Set(900);
+    }
     const auto shot = world.Spawn<SimpleProjectile>(R"(
 template: Templates/Weapons/Projectiles/Projectile
 position: [0, 1, 3]
@@ -207,7 +224,7 @@ components: [SimpleProjectile])");
     shot->Init(30, false);
     stat = {};
     world.Run(1.0);
-    EXPECT_EQ(Lost(friendly), 70);
+    EXPECT_EQ(Lost(friendly) + Lost(twin), 170);
     EXPECT_FALSE(shot);
 }
 
@@ -216,10 +233,17 @@ TEST_F(WeaponTest, MeteorFallsShortOfAFarTargetAndBlastsAllBelowIt) {
                 IsNear(Vec3(0.0f, 7.004f, 7.004f), 0.01f));
     EXPECT_THAT(MeteorProjectile::CalculateVelocity({}, {0.0f, -30.0f, 10.0f}, 45.0f),
                 IsNear(Vec3(0.0f, 7.004f, 7.004f), 0.01f));
+    for (const auto& [angle, within] : {std::pair(0.0f, 1.0f), {-30.0f, 1.0f}, {90.0f, 89.0f}}) {
+        const Vec3 to(0.0f, 0.0f, 10.0f);
+        EXPECT_EQ(MeteorProjectile::CalculateVelocity({}, to, angle),
+                  MeteorProjectile::CalculateVelocity({}, to, within))
+            << angle;
+    }
 
     world.Write(
         "Templates/Weapons/Projectiles/Meteor",
         "template: Templates/Weapons/Projectiles/Projectile\ncomponents: [MeteorProjectile]");
+    world.SetFrameRate(10);  // Several steps a frame, and a landed meteor lives to its end.
     Open();
     const Ref<Damageable> aimedAt = Dummy({11.0f, 1.0f, 11.0f});
     const Ref<Damageable> below = Dummy({7.5f, -60.0f, 7.5f});
@@ -277,8 +301,11 @@ TEST_F(WeaponTest, PickupsRenewTheFirstOnesWeaponAndTakeOverInTurn) {
     EXPECT_EQ(caster->SelectedWeaponBase()->BulletCount(), 20);
     EXPECT_EQ(caster->LocalTear(), 1);
 
-    caster->SelectedWeaponBase()->SetBulletCount(0);
+    const Ref<WeaponBase> spent = caster->SelectedWeaponBase();
+    spent->SetBulletCount(0);
     EXPECT_EQ(Events(), "-Water shot on main:Fireball ");
+    spent->SetBulletCount(0);  // Its object lasts to the end of the frame.
+    EXPECT_EQ(Events(), "");
     caster->SelectSpell(Spell("Impulse"));
     EXPECT_EQ(Events(), "on main:Fireball active:Impulse ");
 
@@ -321,6 +348,9 @@ _spells:
   - {name: Egg, _spellData: {type: LaserData, _craft: [_mode: {type: CraftViaSpell}]}})");
     EXPECT_THAT([] { engine::Assets::Load<SpellsConfig>("Circular"); },
                 ThrowsMessage<engine::DataError>(HasSubstr("spell 0 (Hen) contains itself")));
+    world.Write("Activated", "{type: SpellsConfig, _startSpells: [_isActivateSpell: true]}");
+    EXPECT_THAT([] { engine::Assets::Load<SpellsConfig>("Activated"); },
+                ThrowsMessage<engine::DataError>(HasSubstr("cannot be an activated spell")));
 
     world.Write("Configs/SpellsConfig", R"(
 type: SpellsConfig

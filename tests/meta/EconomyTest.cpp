@@ -11,6 +11,7 @@
 #include "meta/tracking/TrackingExamples.h"
 #include "meta/tracking/VariableTracker.h"
 #include "meta/visual/SkyboxHandler.h"
+#include "meta/visual/VisualConfig.h"
 #include "meta/visual/VisualManager.h"
 #include "shell/saving/PlayerStats.h"
 #include "support/CallRecorder.h"
@@ -147,6 +148,17 @@ TEST_F(EconomyTest, ATrackedVariableSumsItsMovesAndIsSavedUnderItsKey) {
     EXPECT_FALSE(VariableTracker::TryGetData("Unseen"));
 }
 
+TEST_F(EconomyTest, ATrackedWholeNumberAndItsSumsStopAtTheEndsOfAnInt) {
+    for (const int count : {INT_MAX, INT_MAX, INT_MIN, INT_MIN}) {
+        VariableTracker::AddValue("Huge", count);
+    }
+    const VariableData data = TrackingVariable{"Huge"}.GetData();
+    EXPECT_EQ(data.CurrentIntValue, INT_MIN);
+    EXPECT_EQ(data.MaxIntValue, INT_MAX);
+    EXPECT_EQ(data.AddIntValue, INT_MAX);
+    EXPECT_EQ(data.ReducedIntValue, INT_MAX);
+}
+
 TEST_F(EconomyTest, AnUnreadableVariableStartsAgainFromZero) {
     for (const std::string garbage : {"{", R"({"Type":7})"}) {
         Preferences::SetString("Analytics." + garbage, garbage);
@@ -154,6 +166,18 @@ TEST_F(EconomyTest, AnUnreadableVariableStartsAgainFromZero) {
         EXPECT_EQ(TrackingVariable{garbage}.GetData().ReducedValue(), 4.0f);
         EXPECT_THAT(world.TakeLog(engine::LogLevel::Warning), SizeIs(1));
     }
+}
+
+TEST_F(EconomyTest, WithTrackingOffAVariableReadsAsZeroAndNothingIsSaved) {
+    world.Write("Configs/AnalyticsConfig",
+                "{type: AnalyticsConfig, EnableVariableTracking: false}");
+    world.Restart();
+    VariableTracker::AddValue("Score", 5);
+
+    const VariableData data = TrackingVariable{"Score"}.GetData();
+    EXPECT_EQ(data.Key, "Score");
+    EXPECT_EQ(data.GetValue(TrackingType::Added), 0.0f);
+    EXPECT_FALSE(Preferences::HasKey("Analytics.Score"));
 }
 
 TEST_F(EconomyTest, WithoutAutoSaveATrackedCurrencyIsSavedOnlyWhenAsked) {
@@ -210,6 +234,7 @@ TEST_F(EconomyTest, ASkyGetsACopyOfItsMaterialUnlessTheParametersAreOff) {
 
 TEST_F(EconomyTest, ObjectsOfALookShowOnlyWhileItIsSelected) {
     Preferences::SetInt(VisualManager::Key, 99);
+    EXPECT_EQ(VisualManager::SelectedVisual(), VisualConfig::Instance()->SelectedFromStart);
     const auto cactus = world.Spawn("components: [{VisualVariant: {_visual: $Looks/Desert}}]");
     world.RunFrames();
 

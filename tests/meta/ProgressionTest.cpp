@@ -88,6 +88,15 @@ TEST_F(ProgressionTest, WinsWalkTheListEvenWhenTheyOvershoot) {
     EXPECT_EQ(UnlockHandler::WinCount(), 0);
 }
 
+TEST_F(ProgressionTest, ANegativeSavedCounterCountsOnFromZero) {
+    SpawnScreen();
+    SaveSystem::Save(UnlockHandler::PrefsKey, -50);
+    SaveSystem::Save("UnlockedCounter", -5);
+    UnlockHandler::TryShowUnlockProgress();
+    EXPECT_EQ(UnlockHandler::WinCount(), 1);
+    EXPECT_EQ(UnlockHandler::UnlockedCount(), 0);
+}
+
 TEST_F(ProgressionTest, EachDayPaysWhatItsCellShows) {
     ShopItem& track = *StickyFactorConfig::Instance()->Rewards;
     ASSERT_EQ(track.Upgrades.size(), track.Products.size() + 1);
@@ -124,6 +133,11 @@ TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
     EXPECT_GT(buy("LeftFire"), 0);
     EXPECT_EQ(buy("LeftFire"), 0);
     EXPECT_TRUE(SkinsManager::LeftHandSkinService().IsAllSkinOpened(3));
+
+    const engine::Text& dear = world.Get<engine::Text>("RightIce/Locked/Buy/Price/Coins/Label");
+    EXPECT_EQ(dear.GetColor(), engine::kWhite);
+    Coins().SetCount(0);
+    EXPECT_NE(dear.GetColor(), engine::kWhite);
 }
 
 TEST_F(ProgressionTest, SkinsFillPagesInOrderWithADotForEach) {
@@ -143,6 +157,10 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
           - {_price: Free}
           - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 10}}
           - {_price: {type: CurrencyPrice, Currency: $Currencies/Coins, Count: 20}})");
+    world.Write("Vault", R"(
+        type: ShopItem
+        IsUnlockable: true
+        UnlockConditions: [{type: CheckSavedValue, _key: Never, _requiredValue: 2}])");
     world.Write("Row", R"(
         components: [ShopItemUI: {PriceVisualizer: Price, Selection: Mark}]
         children:
@@ -154,11 +172,12 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
                 components: [Main.UI.Shop.CurrencyPriceVisualizer: {_text: Label, _icon: Icon}])");
     Coins().SetCount(15);
     world.Spawn(R"(
-        components: [Main.UI.Shop.SelectionContext: {Context: [Worn, Locked, Steps]}]
+        components: [Main.UI.Shop.SelectionContext: {Context: [Worn, Locked, Steps, Bare]}]
         children:
           - {name: Worn, template: Row, components: [ShopItemUI: {Item: $Shop/Fire}]}
           - {name: Locked, template: Row, components: [ShopItemUI: {Item: $Shop/Ice, SelectContext: /}]}
-          - {name: Steps, template: Row, components: [ShopItemUI: {Item: $Chain}]})");
+          - {name: Steps, template: Row, components: [ShopItemUI: {Item: $Chain}]}
+          - {name: Bare, template: Row, components: [ShopItemUI: {Item: $Vault, SelectContext: /}]})");
     world.RunFrames();
     const auto isSeen = [&](const char* path) {
         return world.Get<engine::CanvasGroup>(path).Alpha() > 0;
@@ -168,6 +187,9 @@ TEST_F(ProgressionTest, AShopRowPreviewsWhatIsLockedAndPricesTheNextStepOfTheRes
     world.Get<ShopItemUI>("Locked").Select();
     EXPECT_FALSE(isSeen("Worn/Mark"));
     EXPECT_TRUE(isSeen("Locked/Mark"));
+    world.Get<ShopItemUI>("Bare").Select();
+    world.Get<ShopItemUI>("Locked").Select();
+    EXPECT_FALSE(isSeen("Bare/Mark"));
 
     const engine::Text& price = world.Get<engine::Text>("Steps/Price/Amount/Label");
     EXPECT_EQ(price.GetText(), "10");

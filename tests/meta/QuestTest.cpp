@@ -91,7 +91,8 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
     WriteQuest("Hour", "{type: RealTime, Seconds: 3600}");
     WriteQuest("Played", "{type: InGameTime, Seconds: 2}");
     WriteQuest("Open", "Infinity");
-    Give("Hour");
+    const auto first = Give("Hour");
+    Give("Played");
     Give("Played");
     Give("Open");
     WallClock::Shift(30min);
@@ -107,8 +108,9 @@ TEST_F(QuestTest, QuestsRunOutOnTheirOwnClocks) {
 
     WallClock::Shift(24h + 31min);
     QuestManager::Tick(0.5f);
-    EXPECT_THAT(ranOut, ElementsAre(0, 1));
+    EXPECT_THAT(ranOut, ElementsAre(0, 1, 2));
     EXPECT_EQ(later->TryGetRemainingTime(), 29min);
+    EXPECT_EQ(first->TryGetRemainingTime(), 0min);
     world.Restart();
     EXPECT_THAT(Running(), ElementsAre("Open", "Hour"));
 }
@@ -177,6 +179,16 @@ TEST_F(QuestTest, TheExampleWindowTicksItsQuestsAndHidesThePanelOfOneThatRanOut)
     EXPECT_EQ(world.Get<engine::Text>("Panel/Left").GetText(), "0:0:1");
     world.Run(1.0);
     EXPECT_FALSE(engine::Scenes::Find("Panel"));
+}
+
+TEST_F(QuestTest, AThrowingListenerDoesNotStopTheQuestsClocks) {
+    WriteQuest("Played", "{type: InGameTime, Seconds: 2}");
+    Give("Played");
+    QuestManager::AnyQuestDataChanged->Add([] { throw std::runtime_error("listener failed"); });
+    world.Spawn("components: [QuestsUpdater]");
+    world.Run(3.0);
+    EXPECT_THAT(Running(), IsEmpty());
+    EXPECT_THAT(world.TakeLog(LogLevel::Error), testing::Not(IsEmpty()));
 }
 
 TEST_F(QuestTest, ATimerIsOutOnlyAfterItsWholeDuration) {

@@ -84,6 +84,35 @@ TEST_F(ShopTest, EachModeSellsItsProductsInOrderAndChargesNothingForARefusal) {
     }
 }
 
+TEST_F(ShopTest, ASavedIndexOutsideItsListIsBroughtBackIntoIt) {
+    const std::string list = fmt::format("[{}, {}, {}]", Costing(1), Costing(2), Costing(3));
+    const std::string chain = "IsUpgradable: true, Upgrades: " + list;
+    const std::string multiply = "IsMultiply: true, Products: " + list;
+    struct Case {
+        std::string fields;
+        std::string key;
+        int saved;
+        int charge;
+    };
+    const Case cases[] = {
+        {chain, "Upgrades", -5, 2},
+        {chain, "Upgrades", 99, 0},
+        {chain + ", IsLoopedUpgrades: true", "Upgrades", -5, 3},
+        {multiply, "m", -5, 1},
+        {multiply, "m", 99, 0},
+        {multiply + ", IsInfinityBuy: true", "m", -5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields + " at " + std::to_string(c.saved));
+        const std::string name = "Item" + std::to_string(&c - cases);
+        ShopItem& item = Item(name, c.fields);
+        SaveSystem::Save("shop." + name + "." + c.key, c.saved);
+        Gold().SetCount(100);
+        EXPECT_EQ(item.TryBuy(), c.charge > 0);
+        EXPECT_EQ(100 - Gold().Count(), c.charge);
+    }
+}
+
 TEST_F(ShopTest, AStepThatCannotBePaidIsNotPassed) {
     ShopItem& item =
         Item("Dear", fmt::format("IsUpgradable: true, Upgrades: [{0}, {0}]", Costing(101)));
