@@ -96,9 +96,14 @@ read -r ticks loud < <(over 2)
 ((loud > 0)) || fail "the music was not heard in front"
 file_holds LicenseAccept absent || fail "the accepted terms were in the file before it went away"
 xdotool windowunmap --sync "$window"
+# It saves as it goes, so the save shows that it has noticed, however busy the machine.
+for _ in $(seq 100); do
+    file_holds LicenseAccept 1 && break
+    sleep 0.1
+done
+file_holds LicenseAccept 1 || fail "going to the background did not save"
 sleep 0.5  # For what was already mixed.
 read -r resting silence < <(over 2)
-file_holds LicenseAccept 1 || fail "going to the background did not save"
 ((silence == 0)) || fail "$silence bytes were heard in the background"
 # Standing still, it draws nothing: a tenth of a core at most, where frames take far more.
 ((resting < 20)) || fail "in the background it used $resting ticks, in front $ticks"
