@@ -7,6 +7,7 @@
 #include "game/FightFixture.h"
 #include "game/attack/PlayerAttackLogic.h"
 #include "game/attack/PlayerAttackStateMachine.h"
+#include "game/explosions/DealDamageOnExplosion.h"
 #include "game/explosions/ExplosionComponent.h"
 #include "game/gloves/SpellCaster.h"
 #include "game/input/TapPanel.h"
@@ -221,6 +222,21 @@ TEST_F(Casting, ABlastFillsInItsRecordsForEachVictim) {
         EXPECT_EQ(lifted == aimedAt, hits.Name() == "First");
     }
     EXPECT_EQ(Entity("Ally").Health()->Current(), allyHealth);
+}
+
+TEST_F(Casting, ADealerThatHasNotExplodedYetHitsAndPushesFromItself) {
+    Play({Dummy("Imp", 3, 10)});
+    const auto dealer = world.Spawn<DealDamageOnExplosion>(R"(
+position: [3, 0, 6]
+components: [DealDamageOnExplosion: {_damage: 7, _directionOffset: [0, 1, 0], Force: 2,
+  _additionalParameters: [RepulsionParameter]}])");
+
+    dealer->DealDamage(Entity("Imp"));
+
+    const HitRecorder& hits = world.Get<HitRecorder>("Imp");
+    ASSERT_THAT(hits.damage, ElementsAre(7));
+    const auto* push = combat::FindParameter<combat::RepulsionParameter>(hits.last);
+    EXPECT_LT(glm::distance(push->Direction, Vec3(0, 1, 1)), 0.01f);
 }
 
 TEST_F(Casting, AnExplosionSetOffInsideAnotherLeavesTheOuterOnesHitsAlone) {
