@@ -166,6 +166,16 @@ TEST_F(ElementsTest, ALiftWithNoPartOrNoTimeLeavesNothingStuck) {
     Lift(1.0f, foe->GetTransform().Find("Figure"));  // It has no body.
     world.Run(1.0);
     EXPECT_NEAR(Height(), 0.0f, 0.1f);
+
+    const auto partless = world.Spawn<combat::Damageable>(
+        "{template: Templates/Enemies/Humanoid, position: [3, 0, 7], components: "
+        "[EnemyDamagablePart: {_parts: []}]}");
+    partless->TryDealDamage(0, combat::Team::Player,
+                            {std::make_shared<combat::MagnetDamageParameter>(
+                                1.0f, Vec3(0.0f, 3.0f, 0.0f), nullptr, false, nullptr)});
+    world.Run(0.5);
+    EXPECT_FALSE(partless->GetComponent<MagnetDamageEffect>()->IsLifting());
+    EXPECT_NEAR(partless->GetTransform().Position().y, 0.0f, 0.1f);
 }
 
 TEST_F(ElementsTest, AMassLiftFollowsItsMagnetUntilReleased) {
