@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/Assets.h"
@@ -90,6 +92,20 @@ TEST_F(RewardsTest, AnUpgradeRaisesTheDamageOfATapAndTheHealthOfEnemies) {
     EXPECT_EQ(after.damage, 2 * before.damage);
     EXPECT_GT(before.extraHealth, 0);
     EXPECT_EQ(after.extraHealth * 3, before.extraHealth * 4);
+}
+
+TEST_F(RewardsTest, AnEndlessLevelSaturatesDamageHealthAndPriceRatherThanWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SaveSystem::Save("FireLvl", kMost);
+    Play({Dummy("Foe", 0.0f, 8.0f, 500)});
+    EXPECT_EQ(UpgradeManager::Instance()->FireDamage(), kMost);
+    EXPECT_EQ(Entity("Foe").Health()->Current(), kMost);
+
+    const auto view = OpenUpgrades(500);
+    EXPECT_EQ(view->fireNeedMoney, kMost);
+    view->Fire();
+    EXPECT_EQ(coins->Count(), 500);
+    EXPECT_EQ(UpgradeManager::FireLvl(), kMost);
 }
 
 TEST_F(RewardsTest, EnemiesGainHealthAlsoWhenPlayBeginsInTheFirstFrame) {
