@@ -217,6 +217,13 @@ overrides:
         EXPECT_EQ(markers[3]->Name(), "Special");
     }
 
+    EventManager::Invoke("OpenStartGame");
+    EXPECT_EQ(strip->GetComponentsInChildren<LevelVisualInfo>().size(), 10u)
+        << "the old markers go at once, not beside the new ones until the frame ends";
+    EXPECT_ANY_THROW(
+        world.Spawn("{template: Templates/Progress/Strip, overrides: {Markers: {components: "
+                    "[LevelProgressionPanel: {_limit: 0}]}}}"));
+
     shell::LevelManager::SetCurrentLevelIndex(0);
     shell::LevelManager::SetCurrentLevelData(shell::LevelManager::LastLevelData());
     EventManager::Invoke("OpenStartGame");
