@@ -5,6 +5,7 @@
 #include "combat/targeting/EnemiesLogic.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/TweenAnimation.h"
 #include "game/FightFixture.h"
 #include "game/arenas/Arena.h"
 #include "game/attack/PlayerAttackLogic.h"
@@ -144,6 +145,11 @@ children:
     EXPECT_EQ(world.Get<engine::Transform>("B").Position().x, 0.0f);
     world.Run(0.7);
     EXPECT_EQ(world.Get<engine::Transform>("B").Position().x, 1.0f);
+
+    sequence->PlayAll();
+    sequence->PlayAll();
+    EXPECT_EQ(world.Get<engine::TweenAnimation>("A").Completed.Size(), 1u)
+        << "a replay leaves one link to the next tween, not one more each time";
 }
 
 }  // namespace
