@@ -170,6 +170,37 @@ TEST_F(RewardsTest, ACoinIsSoldOnceHoweverItIsTaken) {
     }
 }
 
+TEST_F(RewardsTest, ACoinTakenAgainInFlightStillFliesAsOne) {
+    Play({Dummy("Foe", 0.0f, 8.0f)});
+    const auto once = PlaceCoin("Coin", {0.0f, 1.0f, 4.0f});
+    const auto twice = PlaceCoin("Coin", {0.0f, 1.0f, 4.0f});
+    const int before = coins->Count();
+    once->TakeForSale();
+    twice->TakeForSale();
+    world.RunFrames();
+    twice->TakeForSale();
+    ASSERT_TRUE(world.RunUntil([&] { return coins->Count() > before; }, 3.0));
+    world.RunFrames();
+    EXPECT_EQ(coins->Count(), before + 14) << "the second flight took over from the first";
+}
+
+TEST_F(RewardsTest, ACoinWhoseFlightOutrunsAFrameStillArrives) {
+    world.SetFrameRate(10);
+    world.Spawn(R"(
+components:
+  - PhysicsEntityLocator
+  - CanvasAnimator:
+      _target: Counter
+      _gameCamera: View
+      _parameters: {Distance: 2, Speed: 10, StopDistance: 0.15}
+children:
+  - {name: View, components: [Camera]}
+  - {name: Counter, position: [100, 100, 0]})");
+    const auto coin = PlaceCoin("Coin", {0.0f, 1.0f, 5.0f});
+    coin->TakeForSale();
+    EXPECT_TRUE(world.RunUntil([&] { return coins->Count() == 7; }, 3.0));
+}
+
 TEST_F(RewardsTest, TheStripShowsTheBlockOfTenThatHoldsTheLevel) {
     world.Write("Configs/LevelsConfig", R"(
 type: LevelsConfig
