@@ -12,6 +12,7 @@
 #include "game/gloves/SpellCaster.h"
 #include "game/input/TapPanel.h"
 #include "game/spells/SpellController.h"
+#include "game/spells/SpellLaunchers.h"
 #include "game/spells/SpellMovement.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/upgrades/UpgradeManager.h"
@@ -194,6 +195,26 @@ TEST_F(Casting, ADelayedSpellWaitsForAPressAndThenFliesOn) {
     EXPECT_EQ(Count("HideControlNotification"), 1);
     EXPECT_TRUE(RunUntilRaised("Exploded", 1.0));
     EXPECT_FALSE(world.Get<HitRecorder>("Imp").damage.empty());
+}
+
+TEST_F(Casting, ADelayedSpellThatBurstWhileWaitingIsNotLaunchedAfterwards) {
+    ChangeSpell(
+        "SpellDelayedLaunch: {_movement: .}, SpellController: {_lifeTime: 0, "
+        "_lifeTimeAfterExplode: 5}");
+    Play({Dummy("Imp", 0, 10)});
+    SpellCaster& caster = world.Get<SpellCaster>("RightFire");
+    caster.PrepareSpell(1.0f, false);
+    caster.EnableSpell();
+    world.RunFrames(2);
+    const auto launchers = engine::Scenes::FindAllComponents<SpellDelayedLaunch>();
+    ASSERT_EQ(launchers.size(), 1u);
+    const Ref<engine::Transform> spell = launchers[0]->GetTransform();
+    spell->GetComponent<SpellController>()->InvokeExplosion();
+    const Vec3 burst = spell->Position();
+
+    Tap(0.5f);
+    world.Run(0.3);
+    EXPECT_EQ(spell->Position(), burst);
 }
 
 TEST_F(Casting, ABlastFillsInItsRecordsForEachVictim) {
