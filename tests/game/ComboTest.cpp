@@ -279,6 +279,24 @@ TEST_F(ComboTest, RemovalWaitsForTheSnowmansSlowDeath) {
     EXPECT_EQ(Count("OnWin"), 1);
 }
 
+TEST_F(ComboTest, ASurvivorGetsUpWhereItsBodyCameDown) {
+    Face("_alive: true");
+    const auto body = foe->GetComponent<EnemyDamagablePart>()->Body();
+    std::optional<engine::Vec3> stood;
+    Processor().OnFinishFireworks.Add([&] { stood = foe->GetTransform().Position(); });
+    for (const EffectType element : {Fire, Fire, Fire}) {
+        Hit(element);
+    }
+    engine::Vec3 fell;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            fell = stood ? fell : body->Position();
+            return stood.has_value();
+        },
+        3.0));
+    EXPECT_LT(glm::distance(*stood, fell), 0.3f);
+}
+
 TEST_F(ComboTest, ASurvivorKilledBeforeTheFinisherEndsStaysDown) {
     Face("_alive: true");
     for (const EffectType element : {Gravity, Gravity, Gravity}) {
