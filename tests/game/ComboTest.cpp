@@ -57,7 +57,10 @@ protected:
         foe = Entity("Foe");
         bar = foe->GetComponentInChildren<EffectBar>();
         bar->OnEffect.Add([this] { resolved = Time::Now(); });
-        Processor().OnKill.Add([this] { killed = Time::Now(); });
+        Processor().OnKill.Add([this] {
+            killed = Time::Now();
+            dyingAtKill = foe->IsDeathPending();
+        });
         foe->Died.Add([this](combat::Damageable&) { died = Time::Now(); });
     }
 
@@ -106,6 +109,7 @@ protected:
     std::optional<double> resolved;
     std::optional<double> killed;
     std::optional<double> died;
+    bool dyingAtKill = false;  ///< The kill is told before the death is under way.
 };
 
 class FinisherTest : public ComboTest,
@@ -135,6 +139,7 @@ TEST_P(FinisherTest, KillsOnTimeWhateverTheHealthAndRemovesTheDeadASecondLater) 
     CastCombo(finisher.elements);
     Watch([this] { return killed.has_value(); });
     EXPECT_NEAR(killed.value() - resolved.value(), finisher.toKill, slack);
+    EXPECT_FALSE(dyingAtKill);
     EXPECT_FALSE(Processor().CanEffect);
 
     ASSERT_TRUE(world.RunUntil([this] { return !foe; }, 2.0));
