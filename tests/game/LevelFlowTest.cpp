@@ -66,6 +66,31 @@ TEST_F(LevelFlow, AnEmptyEntryDoesNotKeepAnArenaGoing) {
     EXPECT_EQ(Count("OnWin"), 1);
 }
 
+TEST_F(LevelFlow, AnEnemyAddedWhileTheArenaCountsItsOwnIsCountedToo) {
+    Play({""});
+    // The first count adds Late, once, while the listed two are still being walked: the
+    // sanitizers see a list that changed under its walk.
+    const std::string adder =
+        "{name: Adder, components: [OnceAction: {_action: Send}], children: [{name: Send, "
+        "components: [SendCallbackEventAction: {_onFire: [{on: ../.., call: Arena.AddEnemy, "
+        "with: ../../Late}]}]}]}";
+    world.Spawn(fmt::format(R"(
+name: Extra
+position: [0, 0, 40]
+components:
+  - Arena:
+      _enemies: [First, Second]
+      _events: {{onEnemyCountChange: [{{on: Adder, call: OnceAction.Fire}}]}}
+children: [{}{}{}{}])",
+                            Dummy("First", -2, 0), Dummy("Second", 0, 0), Dummy("Late", 2, 0),
+                            adder));
+    Kill("First");
+    Kill("Second");
+    EXPECT_EQ(Count("EnemyEnded"), 0);
+    Kill("Late");
+    EXPECT_EQ(Count("EnemyEnded"), 1);
+}
+
 TEST_F(LevelFlow, APendingWalkIsDroppedByALossAndByANewLevel) {
     Play({Dummy("First", 0, 8), Dummy("Second", 0, 8)});
     for (const char* interruption : {"Fail", "Restart"}) {
