@@ -7,10 +7,12 @@
 #include "game/FightFixture.h"
 #include "game/attack/PlayerAttackLogic.h"
 #include "game/attack/PlayerAttackStateMachine.h"
+#include "game/explosions/DealDamageOnExplosion.h"
 #include "game/explosions/ExplosionComponent.h"
 #include "game/gloves/SpellCaster.h"
 #include "game/input/TapPanel.h"
 #include "game/spells/SpellController.h"
+#include "game/spells/SpellLaunchers.h"
 #include "game/spells/SpellMovement.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/upgrades/UpgradeManager.h"
@@ -195,6 +197,26 @@ TEST_F(Casting, ADelayedSpellWaitsForAPressAndThenFliesOn) {
     EXPECT_FALSE(world.Get<HitRecorder>("Imp").damage.empty());
 }
 
+TEST_F(Casting, ADelayedSpellThatBurstWhileWaitingIsNotLaunchedAfterwards) {
+    ChangeSpell(
+        "SpellDelayedLaunch: {_movement: .}, SpellController: {_lifeTime: 0, "
+        "_lifeTimeAfterExplode: 5}");
+    Play({Dummy("Imp", 0, 10)});
+    SpellCaster& caster = world.Get<SpellCaster>("RightFire");
+    caster.PrepareSpell(1.0f, false);
+    caster.EnableSpell();
+    world.RunFrames(2);
+    const auto launchers = engine::Scenes::FindAllComponents<SpellDelayedLaunch>();
+    ASSERT_EQ(launchers.size(), 1u);
+    const Ref<engine::Transform> spell = launchers[0]->GetTransform();
+    spell->GetComponent<SpellController>()->InvokeExplosion();
+    const Vec3 burst = spell->Position();
+
+    Tap(0.5f);
+    world.Run(0.3);
+    EXPECT_EQ(spell->Position(), burst);
+}
+
 TEST_F(Casting, ABlastFillsInItsRecordsForEachVictim) {
     Play({Dummy("First", 0, 10) + Dummy("Beside", 0.95f, 10) +
           "{name: Ally, template: Templates/Enemies/Hostage, position: [-0.95, 0, 10]}"});
@@ -221,6 +243,21 @@ TEST_F(Casting, ABlastFillsInItsRecordsForEachVictim) {
         EXPECT_EQ(lifted == aimedAt, hits.Name() == "First");
     }
     EXPECT_EQ(Entity("Ally").Health()->Current(), allyHealth);
+}
+
+TEST_F(Casting, ADealerThatHasNotExplodedYetHitsAndPushesFromItself) {
+    Play({Dummy("Imp", 3, 10)});
+    const auto dealer = world.Spawn<DealDamageOnExplosion>(R"(
+position: [3, 0, 6]
+components: [DealDamageOnExplosion: {_damage: 7, _directionOffset: [0, 1, 0], Force: 2,
+  _additionalParameters: [RepulsionParameter]}])");
+
+    dealer->DealDamage(Entity("Imp"));
+
+    const HitRecorder& hits = world.Get<HitRecorder>("Imp");
+    ASSERT_THAT(hits.damage, ElementsAre(7));
+    const auto* push = combat::FindParameter<combat::RepulsionParameter>(hits.last);
+    EXPECT_LT(glm::distance(push->Direction, Vec3(0, 1, 1)), 0.01f);
 }
 
 TEST_F(Casting, AnExplosionSetOffInsideAnotherLeavesTheOuterOnesHitsAlone) {

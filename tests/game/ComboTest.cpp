@@ -57,7 +57,10 @@ protected:
         foe = Entity("Foe");
         bar = foe->GetComponentInChildren<EffectBar>();
         bar->OnEffect.Add([this] { resolved = Time::Now(); });
-        Processor().OnKill.Add([this] { killed = Time::Now(); });
+        Processor().OnKill.Add([this] {
+            killed = Time::Now();
+            dyingAtKill = foe->IsDeathPending();
+        });
         foe->Died.Add([this](combat::Damageable&) { died = Time::Now(); });
     }
 
@@ -106,6 +109,7 @@ protected:
     std::optional<double> resolved;
     std::optional<double> killed;
     std::optional<double> died;
+    bool dyingAtKill = false;  ///< The kill is told before the death is under way.
 };
 
 class FinisherTest : public ComboTest,
@@ -135,6 +139,7 @@ TEST_P(FinisherTest, KillsOnTimeWhateverTheHealthAndRemovesTheDeadASecondLater) 
     CastCombo(finisher.elements);
     Watch([this] { return killed.has_value(); });
     EXPECT_NEAR(killed.value() - resolved.value(), finisher.toKill, slack);
+    EXPECT_FALSE(dyingAtKill);
     EXPECT_FALSE(Processor().CanEffect);
 
     ASSERT_TRUE(world.RunUntil([this] { return !foe; }, 2.0));
@@ -277,6 +282,24 @@ TEST_F(ComboTest, RemovalWaitsForTheSnowmansSlowDeath) {
     ASSERT_TRUE(world.RunUntil([this] { return !foe; }, 4.0));
     EXPECT_NEAR(died.value() - killed.value(), 1.0, 0.04);
     EXPECT_EQ(Count("OnWin"), 1);
+}
+
+TEST_F(ComboTest, ASurvivorGetsUpWhereItsBodyCameDown) {
+    Face("_alive: true");
+    const auto body = foe->GetComponent<EnemyDamagablePart>()->Body();
+    std::optional<engine::Vec3> stood;
+    Processor().OnFinishFireworks.Add([&] { stood = foe->GetTransform().Position(); });
+    for (const EffectType element : {Fire, Fire, Fire}) {
+        Hit(element);
+    }
+    engine::Vec3 fell;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            fell = stood ? fell : body->Position();
+            return stood.has_value();
+        },
+        3.0));
+    EXPECT_LT(glm::distance(*stood, fell), 0.3f);
 }
 
 TEST_F(ComboTest, ASurvivorKilledBeforeTheFinisherEndsStaysDown) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "combat/enemies/AIFollowPlayer.h"
+#include "combat/physics/PhysicsEntityLocator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/FigureRenderer.h"
 #include "engine/render/Material.h"
 #include "game/FightFixture.h"
+#include "game/areas/PhysicsEntityProviders.h"
 #include "game/damage/Limbs.h"
 #include "game/elements/ContinuousDamageEffect.h"
 #include "game/elements/EnemyDamagablePart.h"
@@ -166,6 +168,16 @@ TEST_F(ElementsTest, ALiftWithNoPartOrNoTimeLeavesNothingStuck) {
     Lift(1.0f, foe->GetTransform().Find("Figure"));  // It has no body.
     world.Run(1.0);
     EXPECT_NEAR(Height(), 0.0f, 0.1f);
+
+    const auto partless = world.Spawn<combat::Damageable>(
+        "{template: Templates/Enemies/Humanoid, position: [3, 0, 7], components: "
+        "[EnemyDamagablePart: {_parts: []}]}");
+    partless->TryDealDamage(0, combat::Team::Player,
+                            {std::make_shared<combat::MagnetDamageParameter>(
+                                1.0f, Vec3(0.0f, 3.0f, 0.0f), nullptr, false, nullptr)});
+    world.Run(0.5);
+    EXPECT_FALSE(partless->GetComponent<MagnetDamageEffect>()->IsLifting());
+    EXPECT_NEAR(partless->GetTransform().Position().y, 0.0f, 0.1f);
 }
 
 TEST_F(ElementsTest, AMassLiftFollowsItsMagnetUntilReleased) {
@@ -320,6 +332,22 @@ TEST_F(ElementsTest, AreasGetByWithNoEnemyLeft) {
         world.Run(1.0);
     }
     EXPECT_FALSE(Scenes::Find("/Icicle"));
+}
+
+TEST_F(ElementsTest, AGravityAreaAndItsControllerEndQuietlyAfterThePlayerAndTheLocator) {
+    const auto area = world.Spawn("template: Templates/Spells/GravityArea");
+    const auto controller =
+        world.Spawn<PhysicsEntityController>("components: [PhysicsEntityController]");
+    world.RunFrames();
+    TapPanel::Instance()->CanMove = false;  // The panel turns the player while an area is held.
+    engine::Destroy(combat::PhysicsEntityLocator::Instance()->GetObject());
+    engine::Destroy(shell::Player::Instance()->GetObject());
+    world.RunFrames();
+
+    controller->SetEnabled(false);
+    engine::Destroy(*area);
+    world.RunFrames();
+    EXPECT_FALSE(area);
 }
 
 TEST_F(ElementsTest, AGravityPointPushesWhatIsInItsCubeButNotWhatHasArrived) {

@@ -5,6 +5,7 @@
 #include "combat/targeting/EnemiesLogic.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/TweenAnimation.h"
 #include "game/FightFixture.h"
 #include "game/arenas/Arena.h"
 #include "game/attack/PlayerAttackLogic.h"
@@ -63,6 +64,31 @@ TEST_F(LevelFlow, AnEmptyEntryDoesNotKeepAnArenaGoing) {
     world.Get<Arena>("A0").StartArena();
     Kill("Imp");
     EXPECT_EQ(Count("OnWin"), 1);
+}
+
+TEST_F(LevelFlow, AnEnemyAddedWhileTheArenaCountsItsOwnIsCountedToo) {
+    Play({""});
+    // The first count adds Late, once, while the listed two are still being walked: the
+    // sanitizers see a list that changed under its walk.
+    const std::string adder =
+        "{name: Adder, components: [OnceAction: {_action: Send}], children: [{name: Send, "
+        "components: [SendCallbackEventAction: {_onFire: [{on: ../.., call: Arena.AddEnemy, "
+        "with: ../../Late}]}]}]}";
+    world.Spawn(fmt::format(R"(
+name: Extra
+position: [0, 0, 40]
+components:
+  - Arena:
+      _enemies: [First, Second]
+      _events: {{onEnemyCountChange: [{{on: Adder, call: OnceAction.Fire}}]}}
+children: [{}{}{}{}])",
+                            Dummy("First", -2, 0), Dummy("Second", 0, 0), Dummy("Late", 2, 0),
+                            adder));
+    Kill("First");
+    Kill("Second");
+    EXPECT_EQ(Count("EnemyEnded"), 0);
+    Kill("Late");
+    EXPECT_EQ(Count("EnemyEnded"), 1);
 }
 
 TEST_F(LevelFlow, APendingWalkIsDroppedByALossAndByANewLevel) {
@@ -144,6 +170,11 @@ children:
     EXPECT_EQ(world.Get<engine::Transform>("B").Position().x, 0.0f);
     world.Run(0.7);
     EXPECT_EQ(world.Get<engine::Transform>("B").Position().x, 1.0f);
+
+    sequence->PlayAll();
+    sequence->PlayAll();
+    EXPECT_EQ(world.Get<engine::TweenAnimation>("A").Completed.Size(), 1u)
+        << "a replay leaves one link to the next tween, not one more each time";
 }
 
 }  // namespace

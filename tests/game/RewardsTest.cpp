@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/Assets.h"
@@ -92,6 +94,20 @@ TEST_F(RewardsTest, AnUpgradeRaisesTheDamageOfATapAndTheHealthOfEnemies) {
     EXPECT_EQ(after.extraHealth * 3, before.extraHealth * 4);
 }
 
+TEST_F(RewardsTest, AnEndlessLevelSaturatesDamageHealthAndPriceRatherThanWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SaveSystem::Save("FireLvl", kMost);
+    Play({Dummy("Foe", 0.0f, 8.0f, 500)});
+    EXPECT_EQ(UpgradeManager::Instance()->FireDamage(), kMost);
+    EXPECT_EQ(Entity("Foe").Health()->Current(), kMost);
+
+    const auto view = OpenUpgrades(500);
+    EXPECT_EQ(view->fireNeedMoney, kMost);
+    view->Fire();
+    EXPECT_EQ(coins->Count(), 500);
+    EXPECT_EQ(UpgradeManager::FireLvl(), kMost);
+}
+
 TEST_F(RewardsTest, EnemiesGainHealthAlsoWhenPlayBeginsInTheFirstFrame) {
     world.Spawn("components: [UpgradeManager: {_healthForUpgrade: 4}, EnemiesLogic]");
     const auto health = world.Spawn<combat::HealthComponent>(
@@ -154,6 +170,37 @@ TEST_F(RewardsTest, ACoinIsSoldOnceHoweverItIsTaken) {
     }
 }
 
+TEST_F(RewardsTest, ACoinTakenAgainInFlightStillFliesAsOne) {
+    Play({Dummy("Foe", 0.0f, 8.0f)});
+    const auto once = PlaceCoin("Coin", {0.0f, 1.0f, 4.0f});
+    const auto twice = PlaceCoin("Coin", {0.0f, 1.0f, 4.0f});
+    const int before = coins->Count();
+    once->TakeForSale();
+    twice->TakeForSale();
+    world.RunFrames();
+    twice->TakeForSale();
+    ASSERT_TRUE(world.RunUntil([&] { return coins->Count() > before; }, 3.0));
+    world.RunFrames();
+    EXPECT_EQ(coins->Count(), before + 14) << "the second flight took over from the first";
+}
+
+TEST_F(RewardsTest, ACoinWhoseFlightOutrunsAFrameStillArrives) {
+    world.SetFrameRate(10);
+    world.Spawn(R"(
+components:
+  - PhysicsEntityLocator
+  - CanvasAnimator:
+      _target: Counter
+      _gameCamera: View
+      _parameters: {Distance: 2, Speed: 10, StopDistance: 0.15}
+children:
+  - {name: View, components: [Camera]}
+  - {name: Counter, position: [100, 100, 0]})");
+    const auto coin = PlaceCoin("Coin", {0.0f, 1.0f, 5.0f});
+    coin->TakeForSale();
+    EXPECT_TRUE(world.RunUntil([&] { return coins->Count() == 7; }, 3.0));
+}
+
 TEST_F(RewardsTest, TheStripShowsTheBlockOfTenThatHoldsTheLevel) {
     world.Write("Configs/LevelsConfig", R"(
 type: LevelsConfig
@@ -200,6 +247,13 @@ overrides:
         EXPECT_EQ(markers[0]->Number(), first);
         EXPECT_EQ(markers[3]->Name(), "Special");
     }
+
+    EventManager::Invoke("OpenStartGame");
+    EXPECT_EQ(strip->GetComponentsInChildren<LevelVisualInfo>().size(), 10u)
+        << "the old markers go at once, not beside the new ones until the frame ends";
+    EXPECT_ANY_THROW(
+        world.Spawn("{template: Templates/Progress/Strip, overrides: {Markers: {components: "
+                    "[LevelProgressionPanel: {_limit: 0}]}}}"));
 
     shell::LevelManager::SetCurrentLevelIndex(0);
     shell::LevelManager::SetCurrentLevelData(shell::LevelManager::LastLevelData());
