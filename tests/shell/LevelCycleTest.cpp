@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/console/Console.h"
+#include "engine/console/ConsoleView.h"
 #include "engine/data/Assets.h"
+#include "engine/input/InputQueue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/MainEnumEvent.h"
 #include "meta/economy/Currency.h"
@@ -295,6 +298,27 @@ TEST_F(LevelCycle, TheConsoleNumbersAllConfigurationsInAFixedOrder) {
     world.Write("Configs/EmojyConfig", "type: InputConfig");
     world.Restart();
     EXPECT_THAT(Console::Execute("cfg.printall").message, HasSubstr("EmojyConfig is taken!"));
+}
+
+TEST(DevelopmentBuild, AloneHasTheConsoleAndTheKeysThatSlowTime) {
+    const auto inGame = [] { return Scenes::OpenScenes() == std::vector<std::string>{"Game"}; };
+    test::World world;
+    for (const bool development : {true, false}) {
+        world.Restart(development);
+        Preferences::SetInt("LicenseAccept", 1);
+        Preferences::SetInt("LevelIndex", 1);  // A main level: no tutorial works the time.
+        world.StartGame();
+        ASSERT_TRUE(world.RunUntil(inGame, 5.0));
+        world.Run(0.5);
+        EXPECT_EQ(Scenes::FindAllComponents<engine::ConsoleView>().size(), development ? 1 : 0);
+
+        engine::InputQueue::KeyStroke(engine::Key::DownArrow);
+        world.Run(0.5);
+        EXPECT_EQ(engine::Time::Scale(), development ? 0.4f : 1.0f) << development;
+        engine::InputQueue::KeyStroke(engine::Key::UpArrow);
+        world.Run(0.5);
+        EXPECT_EQ(engine::Time::Scale(), 1.0f) << development;
+    }
 }
 
 TEST_F(LevelCycle, AScreenshotIsNamedAfterTheWallClock) {

@@ -39,7 +39,7 @@ void World::Launch(engine::WallTime clock) {
         engine::LaunchOptions{
             .assetFolders = {_folder / "assets", engine::Application::DefaultAssetFolder()},
             .dataFolder = _folder / "saves",
-            .development = true,
+            .development = _development,
             .simulatedClock = clock},
         &app::RegisterGame);
     if (_registerMore != nullptr) {
@@ -64,6 +64,11 @@ void World::Restart() {
     const engine::WallTime now = engine::WallClock::Now();
     _engine.reset();
     Launch(now);
+}
+
+void World::Restart(bool development) {
+    _development = development;
+    Restart();
 }
 
 void World::RunFrames(int count) {

@@ -48,6 +48,8 @@ public:
 
     /// Quits and starts a new engine on the same saves and files; the wall clock goes on.
     void Restart();
+    /// The same, as a release build (false) or as a development build, as the world starts.
+    void Restart(bool development);
 
     void SetFrameRate(int framesPerSecond) { _frameSeconds = 1.0 / framesPerSecond; }
     void RunFrames(int count = 1);
@@ -75,6 +77,7 @@ private:
     std::optional<engine::Engine> _engine;
     double _frameSeconds = 1.0 / 60.0;
     int _spawnCount = 0;
+    bool _development = true;
 };
 
 }  // namespace test
