@@ -13,6 +13,12 @@ done
 as_root=()
 echo "Installing missing packages: ${missing[*]}"
 if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Installing packages needs root or sudo, and this machine has no sudo. As root, run:" >&2
+        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "and then this command again." >&2
+        exit 1
+    fi
     echo "That needs root, so it goes through sudo."
     as_root=(sudo)
 fi
