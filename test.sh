@@ -11,4 +11,6 @@ for preset in release sanitize; do
     cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
+    # ctest names a skipped test but not why: the test says that on a line of its own.
+    grep -h '^Skipped: ' "build/$preset/Testing/Temporary/LastTest.log" || true
 done

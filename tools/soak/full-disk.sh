@@ -2,7 +2,10 @@
 # On a disk that fills up, the game says so, and starts again with all that it had saved. It also
 # says so when the disk is read-only. The disks are mounted in a namespace of the script's own.
 if [[ ! -v TRICAST_OWN_MOUNTS ]]; then
-    unshare --map-root-user --mount mount -t tmpfs none /tmp || exit 77 # Skipped.
+    if ! why=$(unshare --map-root-user --mount mount -t tmpfs none /tmp 2>&1); then
+        echo "Skipped: the test disks need a mount namespace of their own, and here $why" >&2
+        exit 77 # ctest's code for a skip.
+    fi
     TRICAST_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
 fi
 source "$(dirname "$0")/saves.sh"
