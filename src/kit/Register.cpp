@@ -8,6 +8,7 @@
 #include "kit/behaviours/KeyListener.h"
 #include "kit/behaviours/MaterialSetters.h"
 #include "kit/behaviours/RubberEffect.h"
+#include "kit/behaviours/TextRendererParticleSystem.h"
 #include "kit/behaviours/rotate.h"
 #include "kit/gadgets/Booster.h"
 #include "kit/gadgets/DragObject.h"
@@ -138,6 +139,7 @@ void RegisterBehaviours(engine::Registry& registry) {
     registry.Add<IntVariable>();
     registry.Add<FloatVariable>();
     registry.Add<KeyListener>();
+    registry.Add<TextRendererParticleSystem>();
 }
 
 void RegisterGenerators(engine::Registry& registry) {

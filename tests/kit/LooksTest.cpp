@@ -6,6 +6,7 @@
 #include "kit/behaviours/Emojy.h"
 #include "kit/behaviours/MaterialSetters.h"
 #include "kit/behaviours/SymbolsTextureData.h"
+#include "kit/behaviours/TextRendererParticleSystem.h"
 #include "kit/looks/Fadeables.h"
 #include "kit/looks/TweenEffects.h"
 #include "kit/meshes/DeformationObject.h"
@@ -258,6 +259,44 @@ TEST(SymbolsTextureData, FindsTheFirstCellOfALetterInEitherCase) {
     EXPECT_EQ(glyphs.GetTextureCoordinates(u'ж'), Vec2(1, 9));
     EXPECT_EQ(glyphs.GetTextureCoordinates(u'a'), Vec2(0, 8));
     EXPECT_EQ(glyphs.GetTextureCoordinates(u'?'), Vec2(0, 0));
+}
+
+TEST_F(LooksTest, AMessageIsARowOfParticlesThatCarryTheCellsOfItsCharacters) {
+    const auto text = world.Spawn<TextRendererParticleSystem>(R"(
+position: [3, 0, 0]
+rotation: [0, 90, 0]
+components:
+  - ParticleSystem: {playOnEnable: false, maxParticles: 5, lifetime: [2, 3], speed: [0, 2]}
+  - TextRendererParticleSystem:
+      reset: true
+      _symbolsTextureData: {chars: "0123456789abcdefghijЖ"})");
+    engine::ParticleSystem& system = *text->GetComponent<engine::ParticleSystem>();
+    // The glyph of "?" is missing; upper case shares the lower case cell; the grid's top row is 9.
+    text->DisplayMessage("Jж?a");
+    // Along the object's x, which the turn lays along the world's -z.
+    struct Glyph {
+        Vec2 cell;
+        float z;  ///< From the middle of the row; a particle is 0.3 wide.
+    };
+    const std::vector<Glyph> wanted{
+        {{9, 8}, 0.45f}, {{0, 7}, 0.15f}, {{0, 0}, -0.15f}, {{0, 8}, -0.45f}};
+    world.Run(1.0);
+    ASSERT_EQ(system.Particles().size(), wanted.size());
+    // Born at the object, and flown for a second.
+    const engine::Particle& first = system.Particles()[0];
+    const Vec3 middle = Vec3(3, 0, 0) + first.velocity;
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const engine::Particle& particle = system.Particles()[index];
+        EXPECT_EQ(particle.remainingLifetime, first.remainingLifetime) << "it goes as one";
+        EXPECT_EQ(particle.customData, engine::Vec4(wanted[index].cell, 0, 0)) << index;
+        EXPECT_THAT(particle.position, IsNear(middle + Vec3(0, 0, wanted[index].z), 0.02f))
+            << index;
+    }
+
+    text->DisplayMessage("ab");
+    ASSERT_EQ(system.Particles().size(), 5u)
+        << "the earlier message stays; what will not fit is cut";
+    EXPECT_EQ(system.Particles()[4].customData, engine::Vec4(0, 8, 0, 0));
 }
 
 }  // namespace

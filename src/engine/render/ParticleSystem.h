@@ -20,6 +20,8 @@ struct Particle {
     float spin = 0.0f;  ///< Degrees a second.
     Vec3 axis = kUp;    ///< What a mesh particle turns about.
     Color color;
+    /// Zero at birth; the system neither reads nor changes it. For whoever places the particles.
+    Vec4 customData;
 };
 
 /// Emits, moves and draws particles in game time. docs/rendering.md explains its fields.
