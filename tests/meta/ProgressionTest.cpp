@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/Assets.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PagedView.h"
 #include "meta/daily/StickyFactorConfig.h"
@@ -20,9 +21,20 @@
 namespace meta {
 namespace {
 
+using namespace std::chrono_literals;
 using engine::Assets;
 using engine::Scenes;
 using shell::SaveSystem;
+
+/// Starts the real game past the terms and the tutorial, and runs it until the start popup is up
+/// and has opened what it opens.
+void StartToTheStartPopup(test::World& world) {
+    SaveSystem::Save("LicenseAccept", 1);
+    SaveSystem::Save("LevelIndex", 1);
+    world.StartGame();
+    ASSERT_TRUE(world.RunUntil([] { return bool(Scenes::Find("StartGamePopup")); }, 10.0));
+    world.RunFrames(4);
+}
 
 class ProgressionTest : public testing::Test {
 protected:
@@ -115,6 +127,42 @@ TEST_F(ProgressionTest, ADayThatCannotBeBoughtStaysDueAndLetsThePlayerLeave) {
     EXPECT_TRUE(popup.IsClosing());
     EXPECT_TRUE(StickyFactorPopup::CanEarn());
     EXPECT_FALSE(SaveSystem::HasKey(StickyFactorPopup::PREFS_LAST_EARN_COUNT_KEY));
+}
+
+TEST_F(ProgressionTest, ATrackThatDoesNotLoopPaysItsLastDayAgainOnceADay) {
+    world.Write("Short", R"(
+        type: ShopItem
+        IsUpgradable: true
+        Products:
+          - _reward: {type: CurrencyReward, Сurrency: $Currencies/Coins, Count: 5}
+          - _reward: {type: CurrencyReward, Сurrency: $Currencies/Coins, Count: 7}
+        Upgrades:
+          - {_price: Free}
+          - {_price: Free, _reward: {type: CurrencyUpgrade, Currency: $Currencies/Coins, Count: 5}}
+          - {_price: Free, _reward: {type: CurrencyUpgrade, Currency: $Currencies/Coins, Count: 7}})");
+    world.Write("Configs/StickyFactorConfig", "{type: StickyFactorConfig, Rewards: $Short}");
+    // What the start of the game pays, or -1 when the daily popup does not open.
+    const auto start = [this] {
+        world.Restart();
+        StartToTheStartPopup(world);
+        const engine::Ref<StickyFactorPopup> popup = Scenes::FindComponent<StickyFactorPopup>();
+        if (!popup) {
+            return -1;
+        }
+        const int before = Coins().Count();
+        popup->CollectButton();
+        popup->CollectButton();
+        EXPECT_TRUE(popup->IsClosing());
+        return Coins().Count() - before;
+    };
+    EXPECT_EQ(start(), 5);
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
+    EXPECT_EQ(start(), -1) << "opened again on the day it was collected";
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
 }
 
 TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
