@@ -9,6 +9,7 @@
 #include "meta/daily/StickyFactorConfig.h"
 #include "meta/daily/StickyFactorPopup.h"
 #include "meta/quests/QuestsPopup.h"
+#include "meta/quests/QuestsUpdater.h"
 #include "meta/shop/ShopItemUI.h"
 #include "meta/skins/SkinSelector.h"
 #include "meta/skins/SkinsManager.h"
@@ -260,6 +261,27 @@ TEST_F(ProgressionTest, ACurrencyBarIsFullAtTheStartCountEvenWhenThatIsZero) {
     Coins().StartCount = 0;
     Coins().SetCount(0);
     EXPECT_EQ(bar->FillAmount(), 1.0f);
+}
+
+TEST(MetaGameSwitches, EachTakesAwayExactlyItsFeature) {
+    const struct {
+        const char* off;
+        bool quests, daily, skins;
+    } cases[] = {
+        {"EnableMetaGame", false, false, false},
+        {"_enableQuests", false, true, true},
+        {"_enableStickyFactor", true, false, true},
+        {"_enableSkinsShop", true, true, false},
+    };
+    for (const auto& [off, quests, daily, skins] : cases) {
+        test::World world;
+        world.Write("Configs/MetaGameConfig",
+                    fmt::format("{{type: MetaGameConfig, {}: false}}", off));
+        StartToTheStartPopup(world);
+        EXPECT_EQ(bool(Scenes::FindComponent<QuestsUpdater>()), quests) << off;
+        EXPECT_EQ(bool(Scenes::FindComponent<StickyFactorPopup>()), daily) << off;
+        EXPECT_EQ(bool(Scenes::Find("StartGamePopup/Content/Menu/Skins")), skins) << off;
+    }
 }
 
 TEST_F(ProgressionTest, NoDamagedSaveStopsTheGameOrItsPopups) {
