@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/Assets.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PagedView.h"
 #include "meta/daily/StickyFactorConfig.h"
 #include "meta/daily/StickyFactorPopup.h"
 #include "meta/quests/QuestsPopup.h"
+#include "meta/quests/QuestsUpdater.h"
 #include "meta/shop/ShopItemUI.h"
 #include "meta/skins/SkinSelector.h"
 #include "meta/skins/SkinsManager.h"
@@ -20,9 +22,20 @@
 namespace meta {
 namespace {
 
+using namespace std::chrono_literals;
 using engine::Assets;
 using engine::Scenes;
 using shell::SaveSystem;
+
+/// Starts the real game past the terms and the tutorial, and runs it until the start popup is up
+/// and has opened what it opens.
+void StartToTheStartPopup(test::World& world) {
+    SaveSystem::Save("LicenseAccept", 1);
+    SaveSystem::Save("LevelIndex", 1);
+    world.StartGame();
+    ASSERT_TRUE(world.RunUntil([] { return bool(Scenes::Find("StartGamePopup")); }, 10.0));
+    world.RunFrames(4);
+}
 
 class ProgressionTest : public testing::Test {
 protected:
@@ -115,6 +128,42 @@ TEST_F(ProgressionTest, ADayThatCannotBeBoughtStaysDueAndLetsThePlayerLeave) {
     EXPECT_TRUE(popup.IsClosing());
     EXPECT_TRUE(StickyFactorPopup::CanEarn());
     EXPECT_FALSE(SaveSystem::HasKey(StickyFactorPopup::PREFS_LAST_EARN_COUNT_KEY));
+}
+
+TEST_F(ProgressionTest, ATrackThatDoesNotLoopPaysItsLastDayAgainOnceADay) {
+    world.Write("Short", R"(
+        type: ShopItem
+        IsUpgradable: true
+        Products:
+          - _reward: {type: CurrencyReward, Сurrency: $Currencies/Coins, Count: 5}
+          - _reward: {type: CurrencyReward, Сurrency: $Currencies/Coins, Count: 7}
+        Upgrades:
+          - {_price: Free}
+          - {_price: Free, _reward: {type: CurrencyUpgrade, Currency: $Currencies/Coins, Count: 5}}
+          - {_price: Free, _reward: {type: CurrencyUpgrade, Currency: $Currencies/Coins, Count: 7}})");
+    world.Write("Configs/StickyFactorConfig", "{type: StickyFactorConfig, Rewards: $Short}");
+    // What the start of the game pays, or -1 when the daily popup does not open.
+    const auto start = [this] {
+        world.Restart();
+        StartToTheStartPopup(world);
+        const engine::Ref<StickyFactorPopup> popup = Scenes::FindComponent<StickyFactorPopup>();
+        if (!popup) {
+            return -1;
+        }
+        const int before = Coins().Count();
+        popup->CollectButton();
+        popup->CollectButton();
+        EXPECT_TRUE(popup->IsClosing());
+        return Coins().Count() - before;
+    };
+    EXPECT_EQ(start(), 5);
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
+    EXPECT_EQ(start(), -1) << "opened again on the day it was collected";
+    engine::WallClock::Shift(24h + 1s);
+    EXPECT_EQ(start(), 7);
 }
 
 TEST_F(ProgressionTest, ASkinIsChargedOnceAndOneWithoutAPriceIsFree) {
@@ -212,6 +261,27 @@ TEST_F(ProgressionTest, ACurrencyBarIsFullAtTheStartCountEvenWhenThatIsZero) {
     Coins().StartCount = 0;
     Coins().SetCount(0);
     EXPECT_EQ(bar->FillAmount(), 1.0f);
+}
+
+TEST(MetaGameSwitches, EachTakesAwayExactlyItsFeature) {
+    const struct {
+        const char* off;
+        bool quests, daily, skins;
+    } cases[] = {
+        {"EnableMetaGame", false, false, false},
+        {"_enableQuests", false, true, true},
+        {"_enableStickyFactor", true, false, true},
+        {"_enableSkinsShop", true, true, false},
+    };
+    for (const auto& [off, quests, daily, skins] : cases) {
+        test::World world;
+        world.Write("Configs/MetaGameConfig",
+                    fmt::format("{{type: MetaGameConfig, {}: false}}", off));
+        StartToTheStartPopup(world);
+        EXPECT_EQ(bool(Scenes::FindComponent<QuestsUpdater>()), quests) << off;
+        EXPECT_EQ(bool(Scenes::FindComponent<StickyFactorPopup>()), daily) << off;
+        EXPECT_EQ(bool(Scenes::Find("StartGamePopup/Content/Menu/Skins")), skins) << off;
+    }
 }
 
 TEST_F(ProgressionTest, NoDamagedSaveStopsTheGameOrItsPopups) {

@@ -17,6 +17,17 @@ int EarnedDays() {
     return SaveSystem::Load(StickyFactorPopup::PREFS_LAST_EARN_COUNT_KEY, 0);
 }
 
+/// A shop item refuses to sell a complete chain again, but a track that does not loop comes to rest
+/// on its last day and pays that day's reward again on every day after it.
+bool BuyDay(ShopItem& track) {
+    const bool isOver =
+        track.IsUpgradable && track.CurrentUpgradeIndex() + 1 == std::ssize(track.Upgrades);
+    if (!isOver || !track.IsUnlocked()) {
+        return track.TryBuy();
+    }
+    return track.Upgrades.back().TryBuy();
+}
+
 }  // namespace
 
 void StickyFactorPopup::Describe(engine::Type<StickyFactorPopup>& type) {
@@ -87,7 +98,7 @@ bool StickyFactorPopup::TryCollect() {
     ShopItem& track = *_config->Rewards;
     // Before the purchase, which takes a looped track from its last day back to 0.
     const int day = track.CurrentUpgradeIndex() + 1;
-    if (!track.TryBuy()) {
+    if (!BuyDay(track)) {
         return false;
     }
     SetCanEarn(false);

@@ -17,7 +17,8 @@ class DailyRewardView;
 class StickyFactorConfig;
 
 /// The daily reward: one step of a track for each day on which the player comes back. A reward that
-/// is not collected waits, and no day is skipped.
+/// is not collected waits, and no day is skipped. A track that does not loop gives its last day's
+/// reward on every day after its end.
 class StickyFactorPopup : public shell::Popup {
 public:
     static constexpr std::string_view PREFS_TIMER_KEY = "Meta.Daily.Timer";
