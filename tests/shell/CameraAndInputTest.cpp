@@ -127,11 +127,31 @@ TEST_F(InPlay, AFollowerKeepsToItsAxesAndCanBePutBack) {
           - {name: Target, position: [3, 4, 5]}
           - name: Mount
             components: [FollowTarget: {target: /Target, MoveType: ZX, ZOffset: 2, inCamera: Head}]
-            children: [{name: Arm, children: [{name: Head, components: [Camera]}]}])");
+            children:
+              - name: Arm
+                position: [0, 1, 0]
+                rotation: [0, 30, 0]
+                children:
+                  - name: Head
+                    position: [0, 0, -2]
+                    rotation: [10, 0, 0]
+                    components: [Camera])");
+    engine::Transform& arm = follower->GetTransform().Child(0);
+    engine::Transform& head = arm.Child(0);
+    const float fieldOfView = follower->inCamera->FieldOfView();
     world.RunFrames(3);
     EXPECT_EQ(follower->GetTransform().Position(), Vec3(4, 0, 3));
+
+    arm.SetPose(Vec3(5), engine::Euler(0, 90, 0));
+    head.SetPose(Vec3(6), engine::Euler(0, 0, 45));
+    follower->inCamera->SetFieldOfView(fieldOfView + 20.0f);
     follower->ClearParameters();
     EXPECT_EQ(follower->GetTransform().Position(), engine::kZero);
+    EXPECT_EQ(arm.LocalPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(head.LocalPosition(), Vec3(0, 0, -2));
+    EXPECT_EQ(arm.LocalRotation(), engine::Euler(0, 30, 0));
+    EXPECT_EQ(head.LocalRotation(), engine::Euler(10, 0, 0));
+    EXPECT_EQ(follower->inCamera->FieldOfView(), fieldOfView);
 }
 
 TEST_F(InPlay, AShakeRunsInRealTimeAndAlwaysEndsStill) {

@@ -79,14 +79,23 @@ void DealDamageOnExplosion::DealDamage(Ref<Damageable> target, Ref<Transform> ta
     const engine::Vec3 origin = (_source ? *_source : GetTransform()).Position();
     const engine::Vec3 away = target->GetTransform().Position() - origin;
     const Hit hit{*target, origin, engine::Normalized(away) + _directionOffset, targetPart};
+    const combat::DamageParameterList parameters = PrepareDamageParameters(hit);
+    _distance = glm::length(away);
+    const int damage = _damageIsStatic ? PrepareDamageByLvl() : _damage;
+    target->TryDealDamage(damage, _sourceTeam, parameters);
+}
+
+int DealDamageOnExplosion::PrepareDamageByLvl() const {
+    return UpgradeManager::DamageOf(_gloveType);
+}
+
+combat::DamageParameterList DealDamageOnExplosion::PrepareDamageParameters(const Hit& hit) const {
     combat::DamageParameterList parameters;
     parameters.reserve(_additionalParameters.size());
     for (const std::shared_ptr<combat::IDamageParameter>& record : _additionalParameters) {
         parameters.push_back(Aim(record, hit));
     }
-    _distance = glm::length(away);
-    const int damage = _damageIsStatic ? UpgradeManager::DamageOf(_gloveType) : _damage;
-    target->TryDealDamage(damage, _sourceTeam, parameters);
+    return parameters;
 }
 
 std::shared_ptr<combat::IDamageParameter> DealDamageOnExplosion::Aim(

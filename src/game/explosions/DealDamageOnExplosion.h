@@ -37,6 +37,10 @@ private:
         engine::Ref<engine::Transform> part;
     };
 
+    /// The element's upgraded damage, by `_gloveType`.
+    int PrepareDamageByLvl() const;
+    /// The glove's records, filled in for this hit.
+    combat::DamageParameterList PrepareDamageParameters(const Hit& hit) const;
     /// One of the glove's records, filled in for this hit.
     std::shared_ptr<combat::IDamageParameter> Aim(
         const std::shared_ptr<combat::IDamageParameter>& record, const Hit& hit) const;

@@ -21,9 +21,9 @@ void HandSimulator::OnCreate() {
     if (shell::SaveSystem::Load("Tutor", 0) != 0) {
         Hide();
     }
-    TriggerOn("HandClick", "Click");
-    TriggerOn("HandHold", "Hold");
-    TriggerOn("HandRelease", "Release");
+    TriggerOn("HandClick", ClickTrigger);
+    TriggerOn("HandHold", HoldTrigger);
+    TriggerOn("HandRelease", ReleaseTrigger);
     EventManager::Add("StartTutor", {this, &HandSimulator::Show}).AddTo(_dispose);
     EventManager::Add("StopTutor", {this, &HandSimulator::Hide}).AddTo(_dispose);
 }

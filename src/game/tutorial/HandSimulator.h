@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "foundation/events/EventDisposal.h"
 
@@ -17,6 +19,11 @@ public:
     static void Describe(engine::Type<HandSimulator>& type);
 
 private:
+    // The hand's triggers. The engine's animator keys its parameters by name, so a name is its key.
+    static constexpr std::string_view ClickTrigger = "Click";
+    static constexpr std::string_view HoldTrigger = "Hold";
+    static constexpr std::string_view ReleaseTrigger = "Release";
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -39,14 +39,14 @@ void TutorialController::OnGameStarted() {
     if (shell::SaveSystem::Load(TUTORIAL_PREF, 0) == 0) {
         _animator->GetObject().SetActive(true);
         _state = TutorialStates::Right;
-        _animator->SetTrigger("Right");
+        _animator->SetTrigger(RightHash);
     }
 }
 
 void TutorialController::OnRightTap() {
     if (_state == TutorialStates::Right) {
         _state = TutorialStates::Left;
-        _animator->SetTrigger("Left");
+        _animator->SetTrigger(LeftHash);
     }
 }
 

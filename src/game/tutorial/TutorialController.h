@@ -27,6 +27,10 @@ public:
     TutorialStates State() const { return _state; }
 
 private:
+    // The hand's triggers. The engine's animator keys its parameters by name, so a name is its key.
+    static constexpr std::string_view LeftHash = "Left";
+    static constexpr std::string_view RightHash = "Right";
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

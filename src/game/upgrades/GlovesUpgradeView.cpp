@@ -47,9 +47,9 @@ void GlovesUpgradeView::Init(bool anyway) {
         void (GlovesUpgradeView::*buy)();
     };
     const Offer offers[] = {
-        {*_fireUpgrade, UpgradeManager::kFirePref, fireNeedMoney, &GlovesUpgradeView::Fire},
-        {*_iceUpgrade, UpgradeManager::kIcePref, iceNeedMoney, &GlovesUpgradeView::Ice},
-        {*_gravityUpgrade, UpgradeManager::kGravityPref, gravityNeedMoney,
+        {*_fireUpgrade, UpgradeManager::_firePref, fireNeedMoney, &GlovesUpgradeView::Fire},
+        {*_iceUpgrade, UpgradeManager::_icePref, iceNeedMoney, &GlovesUpgradeView::Ice},
+        {*_gravityUpgrade, UpgradeManager::_gravityPref, gravityNeedMoney,
          &GlovesUpgradeView::Gravity},
     };
 
@@ -73,15 +73,15 @@ void GlovesUpgradeView::Init(bool anyway) {
 }
 
 void GlovesUpgradeView::Fire() {
-    Buy(UpgradeManager::kFirePref, fireNeedMoney);
+    Buy(UpgradeManager::_firePref, fireNeedMoney);
 }
 
 void GlovesUpgradeView::Ice() {
-    Buy(UpgradeManager::kIcePref, iceNeedMoney);
+    Buy(UpgradeManager::_icePref, iceNeedMoney);
 }
 
 void GlovesUpgradeView::Gravity() {
-    Buy(UpgradeManager::kGravityPref, gravityNeedMoney);
+    Buy(UpgradeManager::_gravityPref, gravityNeedMoney);
 }
 
 void GlovesUpgradeView::TopUp(int price) {

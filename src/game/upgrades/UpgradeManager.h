@@ -14,17 +14,17 @@ namespace game {
 /// At each "StartGame" the level's enemies gain health for the sum of the three levels.
 class UpgradeManager : public foundation::SceneSingleton<UpgradeManager> {
 public:
-    static constexpr std::string_view kFirePref = "FireLvl";
-    static constexpr std::string_view kIcePref = "IceLvl";
-    static constexpr std::string_view kGravityPref = "GravityLvl";
+    static constexpr std::string_view _firePref = "FireLvl";
+    static constexpr std::string_view _icePref = "IceLvl";
+    static constexpr std::string_view _gravityPref = "GravityLvl";
 
     static void Describe(engine::Type<UpgradeManager>& type);
 
     /// The level saved under one of the keys above.
     static int Level(std::string_view key);
-    static int FireLvl() { return Level(kFirePref); }
-    static int IceLvl() { return Level(kIcePref); }
-    static int GravityLvl() { return Level(kGravityPref); }
+    static int FireLvl() { return Level(_firePref); }
+    static int IceLvl() { return Level(_icePref); }
+    static int GravityLvl() { return Level(_gravityPref); }
 
     int FireDamage() const;
     int IceDamage() const;

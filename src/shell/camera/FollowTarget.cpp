@@ -54,19 +54,22 @@ void FollowTarget::Describe(engine::Type<FollowTarget>& type) {
 }
 
 void FollowTarget::ClearParameters() {
-    inCamera->SetFieldOfView(_startFoV);
-    GetTransform().SetPose(_startPose.position, _startPose.rotation);
-    Arm().SetLocalPosition(_startArmPose.position);
-    Arm().SetLocalRotation(_startArmPose.rotation);
-    Head().SetLocalPosition(_startHeadPose.position);
-    Head().SetLocalRotation(_startHeadPose.rotation);
+    inCamera->SetFieldOfView(startFoV);
+    GetTransform().SetPose(startPosition1, startRotation1);
+    Arm().SetLocalPosition(startPosition2);
+    Arm().SetLocalRotation(startRotation2);
+    Head().SetLocalPosition(startPosition3);
+    Head().SetLocalRotation(startRotation3);
 }
 
 void FollowTarget::OnCreate() {
-    _startFoV = inCamera->FieldOfView();
-    _startPose = {GetTransform().Position(), GetTransform().Rotation()};
-    _startArmPose = {Arm().LocalPosition(), Arm().LocalRotation()};
-    _startHeadPose = {Head().LocalPosition(), Head().LocalRotation()};
+    startFoV = inCamera->FieldOfView();
+    startPosition1 = GetTransform().Position();
+    startRotation1 = GetTransform().Rotation();
+    startPosition2 = Arm().LocalPosition();
+    startRotation2 = Arm().LocalRotation();
+    startPosition3 = Head().LocalPosition();
+    startRotation3 = Head().LocalRotation();
 }
 
 void FollowTarget::OnFrame() {

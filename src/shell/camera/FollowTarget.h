@@ -34,11 +34,6 @@ public:
     engine::Ref<engine::Animator> endAnimation;
 
 private:
-    struct Pose {
-        engine::Vec3 position;
-        engine::Quat rotation;
-    };
-
     void OnCreate() override;
     void OnFrame() override;
 
@@ -47,10 +42,15 @@ private:
     engine::Transform& Arm() const { return GetTransform().Child(0); }
     engine::Transform& Head() const { return Arm().Child(0); }
 
-    float _startFoV = 0.0f;
-    Pose _startPose;
-    Pose _startArmPose;   ///< Local.
-    Pose _startHeadPose;  ///< Local.
+    // As they were created: the field of view, the own world pose, and the local poses of the arm
+    // and the head.
+    float startFoV = 0.0f;
+    engine::Vec3 startPosition1;
+    engine::Quat startRotation1;
+    engine::Vec3 startPosition2;
+    engine::Quat startRotation2;
+    engine::Vec3 startPosition3;
+    engine::Quat startRotation3;
 };
 
 }  // namespace shell

@@ -11,6 +11,11 @@ namespace shell {
 class SoundSystem;
 struct SoundContainer;
 
+/// A notice that the sound switch has changed; every live SoundFx hears it.
+using UpdateSoundDelegate = engine::Event<>;
+/// A notice that the music switch has changed.
+using UpdateMusicDelegate = engine::Event<>;
+
 /// Plays the sound library's entries by name, and holds the sound and music switches.
 ///
 /// A play does nothing, silently, when the scene has no SoundSystem, the library has no such name
@@ -47,8 +52,8 @@ public:
     static void Initialize();
     static void Initialize(engine::Ref<SoundSystem> system);
 
-    static inline engine::Global<engine::Event<>> UpdateSound;
-    static inline engine::Global<engine::Event<>> UpdateMusic;
+    static inline engine::Global<UpdateSoundDelegate> UpdateSound;
+    static inline engine::Global<UpdateMusicDelegate> UpdateMusic;
 };
 
 }  // namespace shell
