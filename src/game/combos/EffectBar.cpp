@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kComboFlag = "OnCombo";
-constexpr std::string_view kComboTrigger = "Combo";
 constexpr std::string_view kNotComboFlag = "NotCombo";
 constexpr std::string_view kNotComboTrigger = "OnNotCombo";
 
@@ -68,7 +67,7 @@ void EffectBar::Disable() {
 
 void EffectBar::OnCombo() {
     _animator->SetBool(kComboFlag, true);
-    _animator->SetTrigger(kComboTrigger);
+    _animator->SetTrigger(_comboHash);
 }
 
 void EffectBar::OnNotCombo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "combat/damage/DamageParameters.h"
@@ -49,6 +50,9 @@ public:
     engine::Event<> OnEffect;  ///< Raised by ComboEnd.
 
 private:
+    // The engine's animator keys its parameters by name, so a name is its key.
+    static constexpr std::string_view _comboHash = "Combo";
+
     void OnCreate() override;
     void OnDestroy() override;
 
