@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/physics/Physics.h"
@@ -49,6 +52,29 @@ TEST(Maths, ScalarFormulas) {
     };
     for (const auto& [expression, actual, expected] : cases) {
         EXPECT_NEAR(actual, expected, 1e-3f) << expression;
+    }
+}
+
+TEST(Maths, ApproximatelyAllowsOnlyRoundingAndTheTiniestDenormals) {
+    constexpr float kTiniest = std::numeric_limits<float>::denorm_min();
+    const Case<bool> cases[] = {
+        CASE(Mathff::Approximately(0, 0), true),
+        CASE(Mathff::Approximately(0, -0.0f), true),
+        CASE(Mathff::Approximately(kTiniest, 0), true),
+        CASE(Mathff::Approximately(0, 7 * kTiniest), true),
+        CASE(Mathff::Approximately(8 * kTiniest, 0), false),
+        CASE(Mathff::Approximately(1e-39f, 0), false),
+        CASE(Mathff::Approximately(-1e-39f, -1e-39f), true),
+        CASE(Mathff::Approximately(1e6f, 999999.0625f), true),
+        // Apart by exactly the tolerance, a millionth of the larger.
+        CASE(Mathff::Approximately(999999, 1e6f), false),
+        CASE(Mathff::Approximately(-1e6f, -999999), false),
+        CASE(Mathff::Approximately(1, 1.0001f), false),
+        CASE(Mathff::Approximately(INFINITY, INFINITY), false),
+        CASE(Mathff::Approximately(NAN, NAN), false),
+    };
+    for (const auto& [expression, actual, expected] : cases) {
+        EXPECT_EQ(actual, expected) << expression;
     }
 }
 

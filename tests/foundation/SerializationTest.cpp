@@ -116,6 +116,66 @@ TEST_F(Serialization, HostileInputCostsNoMoreThanItsLength) {
                   "<map type='Parcel'><text name='Label' value='&e;'/></map>");
 }
 
+TEST(Surrogates, TheEngineOnesAreAddedInOrderWithTheirMembers) {
+    using Member = SerializationSurrogate::MemberType;
+    const std::tuple<const std::type_info&, std::vector<std::string>, Member> expected[] = {
+        {typeid(engine::Color), {"r", "g", "b", "a"}, Member::Float},
+        {typeid(engine::Quat), {"x", "y", "z", "w"}, Member::Float},
+        {typeid(engine::Vec2Int), {"x", "y"}, Member::Integer},
+        {typeid(engine::Vec2), {"x", "y"}, Member::Float},
+        {typeid(engine::Vec3Int), {"x", "y", "z"}, Member::Integer},
+        {typeid(engine::Vec3), {"x", "y", "z"}, Member::Float},
+        {typeid(engine::Vec4), {"x", "y", "z", "w"}, Member::Float},
+    };
+    BinaryFormatter formatter{std::make_shared<SurrogateSelector>()};
+    const SurrogateSelector* earlier = formatter.surrogateSelector.get();
+    AddEngineSurrogates(formatter);
+    ASSERT_NE(formatter.surrogateSelector.get(), earlier);
+    const std::vector<SerializationSurrogate>& added = formatter.surrogateSelector->Surrogates();
+    ASSERT_EQ(added.size(), std::size(expected));
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        const auto& [type, members, memberType] = expected[index];
+        EXPECT_EQ(added[index].type->id, type) << index;
+        EXPECT_EQ(added[index].members, members) << index;
+        EXPECT_EQ(added[index].memberType, memberType) << index;
+        EXPECT_EQ(formatter.surrogateSelector->GetSurrogate(type), &added[index]) << index;
+    }
+    EXPECT_FALSE(formatter.surrogateSelector->GetSurrogate(typeid(float)));
+}
+
+/// A count in the binary form, and a text after its count.
+std::string Counted(std::size_t count, std::string_view text = "") {
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes += static_cast<char>(count >> shift);
+    }
+    return bytes.append(text);
+}
+
+TEST_F(Serialization, EngineValuesGoInBinaryAsTheirNamedMembers) {
+    const auto expect = [&]<class V>(V value, std::string_view names,
+                                     std::vector<std::string> members) {
+        SCOPED_TRACE(names);
+        // A map (kind 4) of numbers (kind 1), each a key, its text and no items.
+        std::string node = "\4" + Counted(0) + Counted(0) + Counted(members.size());
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            node += "\1" + Counted(1, names.substr(index, 1)) +
+                    Counted(members[index].size(), members[index]) + Counted(0);
+        }
+        const std::string bytes = Bytes(_binary, value);
+        EXPECT_TRUE(bytes.ends_with(node)) << bytes;
+        std::istringstream stream(bytes);
+        EXPECT_EQ(_binary.Deserialize<V>(stream), value);
+    };
+    expect(engine::Color{0.25f, 0.5f, -1, 1}, "rgba", {"0.25", "0.5", "-1", "1"});
+    expect(engine::Quat(0.125f, 0.25f, 0.5f, -0.75f), "xyzw", {"0.25", "0.5", "-0.75", "0.125"});
+    expect(engine::Vec2Int(3, INT32_MIN), "xy", {"3", "-2147483648"});
+    expect(engine::Vec2(0.5f, -1.5f), "xy", {"0.5", "-1.5"});
+    expect(engine::Vec3Int(1, 0, -3), "xyz", {"1", "0", "-3"});
+    expect(engine::Vec3(0.25f, -2.5f, 8), "xyz", {"0.25", "-2.5", "8"});
+    expect(engine::Vec4(1.5f, 2.5f, -3.5f, 0.0625f), "xyzw", {"1.5", "2.5", "-3.5", "0.0625"});
+}
+
 TEST_F(Serialization, AnInterfaceReferenceHoldsOnlyLiveThingsOfItsKind) {
     struct Plain : IInteractable {
         void Interact() override {}

@@ -29,7 +29,7 @@ float Sign(float value) {
 
 bool Approximately(float a, float b) {
     const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
-    return std::abs(a - b) <= std::max(tolerance, std::numeric_limits<float>::min());
+    return std::abs(a - b) < std::max(tolerance, 8.0f * std::numeric_limits<float>::denorm_min());
 }
 
 float Repeat(float value, float length) {

@@ -59,7 +59,8 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// 1 for zero and above, else -1.
 float Sign(float value);
-/// Equal but for rounding.
+/// Equal but for rounding: apart by less than a millionth of the larger, and a zero is near only
+/// to itself and the few tiniest denormal values.
 bool Approximately(float a, float b);
 /// `value` wrapped into 0..length.
 float Repeat(float value, float length);

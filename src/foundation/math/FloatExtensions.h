@@ -6,7 +6,7 @@ namespace foundation {
 
 class FloatExtensions {
 public:
-    /// Equal but for rounding; so only zero is approximately zero.
+    /// Equal but for rounding; so zero is near only to itself and the tiniest denormal values.
     static bool Approximately(float a, float other) { return engine::Approximately(a, other); }
     static bool Approximately(float x, float other, float delta) {
         return std::abs(x - other) < delta;

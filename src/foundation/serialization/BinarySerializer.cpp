@@ -78,6 +78,11 @@ Node ReadNode(std::istream& stream, int depth) {
 
 }  // namespace
 
+void AddEngineSurrogates(BinaryFormatter& formatter) {
+    formatter.surrogateSelector = std::make_shared<SurrogateSelector>();
+    AddAllEngineSurrogates(*formatter.surrogateSelector);
+}
+
 void BinarySerializer::Write(const engine::Node& value, const std::string& typeName,
                              std::ostream& stream) const {
     stream << kMark;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/core/Log.h"
+#include "foundation/serialization/Surrogates.h"
 
 namespace foundation {
 
@@ -20,10 +21,17 @@ void detail::CheckType(std::string_view written, const std::string& wanted) {
     }
 }
 
+const SerializationSurrogate* ISerializer::SurrogateFor(const engine::ValueType& type) const {
+    const SurrogateSelector* selector = Surrogates();
+    return selector != nullptr ? selector->GetSurrogate(type.id) : nullptr;
+}
+
 void ISerializer::TryWrite(const void* value, const engine::ValueType& type,
                            std::ostream& stream) const {
     engine::Guarded(nullptr, [&] {
-        Write(type.write(value), engine::ShortName(type.id), stream);
+        const SerializationSurrogate* surrogate = SurrogateFor(type);
+        Write(surrogate != nullptr ? surrogate->Write(value) : type.write(value),
+              engine::ShortName(type.id), stream);
         if (!stream.flush()) {
             throw engine::DataError("the stream could not be written");
         }
@@ -35,7 +43,12 @@ bool ISerializer::TryRead(void* value, const engine::ValueType& type, std::istre
     engine::Guarded(nullptr, [&] {
         if (stream.peek() != std::istream::traits_type::eof()) {
             engine::Linker linker;
-            type.read(value, Read(engine::ShortName(type.id), stream), linker);
+            const engine::Node node = Read(engine::ShortName(type.id), stream);
+            if (const SerializationSurrogate* surrogate = SurrogateFor(type)) {
+                surrogate->Read(value, node, linker);
+            } else {
+                type.read(value, node, linker);
+            }
             read = true;
         }
     });

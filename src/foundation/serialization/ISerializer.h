@@ -7,6 +7,9 @@
 
 namespace foundation {
 
+struct SerializationSurrogate;
+class SurrogateSelector;
+
 /// Writes any value that a field can hold to a stream, and reads it back. Texts are UTF-8;
 /// vectors, rotations and colours go as their named members; references to objects and assets are
 /// not kept. A failure is logged, and never thrown.
@@ -34,7 +37,10 @@ private:
     virtual void Write(const engine::Node& value, const std::string& typeName,
                        std::ostream& stream) const = 0;
     virtual engine::Node Read(const std::string& typeName, std::istream& stream) const = 0;
+    /// What a value of a type that it names is written and read through, in place of its codec.
+    virtual const SurrogateSelector* Surrogates() const { return nullptr; }
 
+    const SerializationSurrogate* SurrogateFor(const engine::ValueType& type) const;
     void TryWrite(const void* value, const engine::ValueType& type, std::ostream& stream) const;
     bool TryRead(void* value, const engine::ValueType& type, std::istream& stream) const;
 };
