@@ -9,11 +9,11 @@ namespace shell {
 
 namespace {
 
-engine::Global<engine::Ref<SoundSystem>> soundSystem;
+engine::Global<engine::Ref<SoundSystem>> _soundSystem;
 
 /// Whether there is a system to ask, and a name to ask it for.
 bool CanAskFor(std::string_view soundName) {
-    return *soundSystem && soundName.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos;
+    return *_soundSystem && soundName.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos;
 }
 
 bool IsSwitchedOn(std::string_view key) {
@@ -24,44 +24,44 @@ bool IsSwitchedOn(std::string_view key) {
 
 void SoundPlayer::PlaySoundFx(std::string_view soundName) {
     if (CanAskFor(soundName)) {
-        (*soundSystem)->PlaySoundFx(soundName);
+        (*_soundSystem)->PlaySoundFx(soundName);
     }
 }
 
 void SoundPlayer::PlayLoopFX(std::string_view soundName) {
     if (CanAskFor(soundName)) {
-        (*soundSystem)->PlayLoopFx(soundName);
+        (*_soundSystem)->PlayLoopFx(soundName);
     }
 }
 
 void SoundPlayer::StopLoopFX(std::string_view soundName) {
     if (CanAskFor(soundName)) {
-        (*soundSystem)->StopLoop(soundName);
+        (*_soundSystem)->StopLoop(soundName);
     }
 }
 
 void SoundPlayer::PlayCoroSoundFX(std::string_view name, const engine::Action& onComplete) {
-    if (*soundSystem) {
-        (*soundSystem)->PlayEndAction(name, onComplete);
+    if (*_soundSystem) {
+        (*_soundSystem)->PlayEndAction(name, onComplete);
     } else {
         onComplete();
     }
 }
 
 void SoundPlayer::PlayNotRepeatSoundFx(std::string_view soundName) {
-    if (*soundSystem) {
-        (*soundSystem)->PlayNotRepeatSoundFx(soundName);
+    if (*_soundSystem) {
+        (*_soundSystem)->PlayNotRepeatSoundFx(soundName);
     }
 }
 
 void SoundPlayer::PlayNotPlaying(std::string_view soundName) {
-    if (*soundSystem) {
-        (*soundSystem)->PlayNotPlaying(soundName);
+    if (*_soundSystem) {
+        (*_soundSystem)->PlayNotPlaying(soundName);
     }
 }
 
 const SoundContainer* SoundPlayer::GetContainer(std::string_view name) {
-    return *soundSystem ? (*soundSystem)->GetRandomSound(name) : nullptr;
+    return *_soundSystem ? (*_soundSystem)->GetRandomSound(name) : nullptr;
 }
 
 bool SoundPlayer::SoundEnabled() {
@@ -93,7 +93,7 @@ void SoundPlayer::Initialize() {
 }
 
 void SoundPlayer::Initialize(engine::Ref<SoundSystem> system) {
-    *soundSystem = system;
+    *_soundSystem = system;
 }
 
 }  // namespace shell

@@ -97,8 +97,8 @@ void SoundSystem::PlayNotPlaying(std::string_view soundName) {
     _playingClips[std::string(soundName)] = PlaySoundFxReturn(choice.clip, choice.volume);
 }
 
-const SoundContainer* SoundSystem::GetRandomSound(std::string_view soundName) const {
-    const auto found = _nameToSoundList.find(soundName);
+const SoundContainer* SoundSystem::GetRandomSound(std::string_view soundNam) const {
+    const auto found = _nameToSoundList.find(soundNam);
     if (found == _nameToSoundList.end()) {
         return nullptr;
     }

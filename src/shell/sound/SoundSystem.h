@@ -27,7 +27,7 @@ public:
     void PlayNotRepeatSoundFx(std::string_view soundName);
     void PlayNotPlaying(std::string_view soundName);
     /// A random entry of that name, or null.
-    const SoundContainer* GetRandomSound(std::string_view soundName) const;
+    const SoundContainer* GetRandomSound(std::string_view soundNam) const;
 
     void PlaySoundFx(Clip clip, float volume) { PlaySoundFxReturn(clip, volume); }
     /// Gives the sound's object; unset when nothing plays.
